@@ -1,0 +1,46 @@
+#include "platform/core/Text.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace Platform {
+namespace {
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(QByteArrayView(text));
+}
+
+} // namespace
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators, EmptyPieces empty)
+{
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(separators, start), text.size());
+        if (end > start || empty == EmptyPieces::Keep)
+            pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(whiteSpace);
+    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return ToQString(a).compare(ToQString(b), Qt::CaseInsensitive) == 0;
+}
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view part)
+{
+    return part.empty() || ToQString(text).contains(ToQString(part), Qt::CaseInsensitive);
+}
+
+} // namespace Platform
