@@ -125,8 +125,6 @@ std::optional<double> Culture::TryParse(std::string_view text) const
     return magnitude ? std::optional(sign * *magnitude) : std::nullopt;
 }
 
-/// The digits of a number's whole part; nothing unless its separators part it into thousands. Were they merely
-/// skipped, "760.5" would read as 7605 where the point groups digits.
 std::optional<std::string> Culture::WithoutGroups(std::string_view wholePart) const
 {
     if (wholePart.empty() || IsDigits(wholePart))

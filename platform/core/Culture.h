@@ -35,6 +35,10 @@ public:
     /// As `TryParse`, but what is no number is a `FormatError`.
     double Parse(std::string_view text) const;
 
+    /// The digits of a number's whole part; nothing unless its separators part it into thousands. Were they merely
+    /// skipped, "760.5" would read as 7605 where the point groups digits.
+    std::optional<std::string> WithoutGroups(std::string_view wholePart) const;
+
     /// Dictionary order: negative, zero or positive.
     int Compare(std::string_view a, std::string_view b) const;
 
@@ -43,7 +47,6 @@ public:
 
 private:
     std::string Localize(std::string_view plainNumber) const;
-    std::optional<std::string> WithoutGroups(std::string_view wholePart) const;
 
     std::string _decimalSeparator;
     std::string _groupSeparator;

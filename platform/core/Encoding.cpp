@@ -32,7 +32,13 @@ std::string DecodeShiftJis(std::string_view bytes)
     QStringDecoder decoder("Shift_JIS");
     if (!decoder.isValid())
         throw InvalidOperationError("This system cannot decode Shift_JIS.");
-    return Decode(std::move(decoder), bytes);
+    // The decoder would wait for the rest of a last character that is cut short; a line feed shows that none comes.
+    std::string terminated(bytes);
+    terminated += '\n';
+    QString text = decoder.decode(QByteArrayView(terminated));
+    text.chop(1);
+    // It marks a stray single byte with the control character SUB.
+    return text.replace(QChar(0x1A), QChar::ReplacementCharacter).toStdString();
 }
 
 } // namespace Platform

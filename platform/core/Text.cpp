@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <charconv>
 
 namespace Platform {
 namespace {
@@ -24,6 +25,35 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
         start = end + 1;
     }
     return pieces;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty())
+        lines.push_back(TakeLine(text));
+    return lines;
+}
+
+std::string_view TakeLine(std::string_view& text)
+{
+    const std::string_view line(text.begin(),
+                                std::ranges::find_if(text, [](char c) { return c == '\r' || c == '\n'; }));
+    const std::size_t ending = text.substr(line.size()).starts_with("\r\n") ? 2 : 1;
+    text.remove_prefix(std::min(line.size() + ending, text.size()));
+    return line;
+}
+
+std::optional<int> TryParseInteger(std::string_view text)
+{
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 std::string_view Trim(std::string_view text)

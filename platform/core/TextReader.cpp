@@ -1,8 +1,8 @@
 #include "platform/core/TextReader.h"
 
 #include "platform/core/Encoding.h"
+#include "platform/core/Text.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Platform {
@@ -16,11 +16,9 @@ std::optional<std::string_view> TextReader::ReadLine()
 {
     if (EndOfStream())
         return std::nullopt;
-    const std::string_view rest = std::string_view(_text).substr(_position);
-    const std::string_view line(rest.begin(),
-                                std::ranges::find_if(rest, [](char c) { return c == '\r' || c == '\n'; }));
-    const std::size_t ending = rest.substr(line.size()).starts_with("\r\n") ? 2 : 1;
-    _position += std::min(line.size() + ending, rest.size());
+    std::string_view rest = std::string_view(_text).substr(_position);
+    const std::string_view line = TakeLine(rest);
+    _position = _text.size() - rest.size();
     ++_lineNumber;
     return line;
 }
