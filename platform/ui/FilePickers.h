@@ -3,7 +3,7 @@
 #include "platform/core/StorageFile.h"
 #include "platform/ui/UserPrompts.h"
 
-#include <memory>
+#include <optional>
 
 namespace Platform {
 
@@ -12,18 +12,18 @@ namespace Platform {
 struct FileOpenPicker {
     std::vector<std::string> FileTypeFilter; ///< extensions with their dots
 
-    /// Null if the user cancels.
-    Task<std::shared_ptr<StorageFile>> PickSingleFileAsync() const;
+    /// Nothing if the user cancels.
+    Task<std::optional<StorageFile>> PickSingleFileAsync() const;
     /// Empty if the user cancels.
-    Task<std::vector<std::shared_ptr<StorageFile>>> PickMultipleFilesAsync() const;
+    Task<std::vector<StorageFile>> PickMultipleFilesAsync() const;
 };
 
 struct FileSavePicker {
     std::vector<FileTypeChoice> FileTypeChoices;
 
-    /// Adds the first extension to a name that has none, and asks before choosing a file that exists. Null if the user
+    /// Adds the first extension to a name that has none, and asks before choosing a file that exists. Nothing if the user
     /// cancels. The file is neither created nor changed.
-    Task<std::shared_ptr<StorageFile>> PickSaveFileAsync() const;
+    Task<std::optional<StorageFile>> PickSaveFileAsync() const;
 };
 
 } // namespace Platform

@@ -1,0 +1,42 @@
+#include "platform/core/Culture.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/Window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <gmock/gmock.h>
+
+/// The font library keeps its configuration until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
+namespace {
+
+/// Gives each test a new window and an empty clipboard, and fails it on any error that it does not expect.
+class FreshStart : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        Platform::SetErrorReporter([](const std::string& error) { ADD_FAILURE() << "Reported error: " << error; });
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        Platform::Window::DestroyCurrent();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QGuiApplication::clipboard()->clear();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    const Platform::ScopedCulture culture("en_US");
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
+    return RUN_ALL_TESTS();
+}
