@@ -105,7 +105,7 @@ public:
     double CalculateTotalArea();
     double GetTotalSignal() const;
 
-    // Anchors
+    // Anchors. The operations keep the three maps in step; whoever uses a setter sets all three.
 
     /// From original to corrected time; never null. Each change of the anchors makes a new map.
     const SharedAnchorMap& RetentionTimeAnchorPoints() const { return _anchorPoints; }
