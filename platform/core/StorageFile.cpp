@@ -57,6 +57,11 @@ std::string StorageFile::Name() const
     return QFileInfo(QString::fromStdString(_path)).fileName().toStdString();
 }
 
+bool StorageFile::Exists() const
+{
+    return QFileInfo(QString::fromStdString(_path)).isFile();
+}
+
 std::unique_ptr<Stream> StorageFile::OpenForRead() const
 {
     return std::make_unique<FileReadStream>(QString::fromStdString(_path));

@@ -19,6 +19,9 @@ public:
     /// The last part of the path, with its extension.
     std::string Name() const;
 
+    /// False for a folder too.
+    bool Exists() const;
+
     std::unique_ptr<Stream> OpenForRead() const;
 
     /// Writes the bytes beside the file and then puts them in its place: a failure leaves the old file whole.
