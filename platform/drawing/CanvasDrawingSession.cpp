@@ -27,11 +27,18 @@ bool AreFinite(Numbers... numbers)
     return (std::isfinite(numbers) && ...);
 }
 
+/// In whole pixels. A stroke of an odd thickness is centred half a pixel past its coordinate, or it would smear over
+/// the pixels on both sides.
+int Thickness(double width)
+{
+    return std::max(1, static_cast<int>(width));
+}
+
 /// A line along a row or a column of pixels, as a block of whole pixels with square ends.
 void StrokeStraight(QPainter& painter, QPointF from, QPointF to, const QColor& color, double width, bool isDotted)
 {
-    const int thickness = std::max(1, static_cast<int>(width));
-    const auto edge = [&](double centre) { return static_cast<int>(std::floor(centre - (thickness - 1) / 2.0)); };
+    const int thickness = Thickness(width);
+    const auto edge = [&](double centre) { return qRound(centre) - thickness / 2; };
     const QRectF ends = QRectF(from, to).normalized();
     const QRect block(QPoint(edge(ends.left()), edge(ends.top())),
                       QPoint(edge(ends.right()) + thickness - 1, edge(ends.bottom()) + thickness - 1));
@@ -58,7 +65,7 @@ void StrokeCurve(QPainter& painter, const QPolygonF& points, QColor color, doubl
     color.setAlphaF(static_cast<float>(1 - std::pow(1 - color.alphaF(), 1 / overlap)));
 
     painter.setPen(QPen(color, 0, isDotted ? Qt::DotLine : Qt::SolidLine));
-    const double first = -spacing * (across - 1) / 2;
+    const double first = (Thickness(width) % 2 - spacing * (across - 1)) / 2;
     for (int row = 0; row < across; ++row) {
         for (int column = 0; column < across; ++column)
             painter.drawPolyline(points.translated(first + column * spacing, first + row * spacing));
@@ -117,7 +124,7 @@ void CanvasDrawingSession::FillRectangle(float x, float y, float width, float he
 {
     if (!AreFinite(x, y, width, height))
         return;
-    const auto pixel = [&](double dips) { return std::floor(ToPixels(dips)); };
+    const auto pixel = [&](double dips) { return std::round(ToPixels(dips)); };
     const QRectF area(QPointF(pixel(x), pixel(y)), QPointF(pixel(x + width), pixel(y + height)));
     _painter->fillRect(area.normalized().toRect(), ToQt(color));
 }
@@ -170,12 +177,22 @@ void CanvasDrawingSession::StrokeFigure(const std::vector<Point>& points, Point 
 
 void CanvasDrawingSession::DrawTextLayout(const CanvasTextLayout& layout, float x, float y, Color color)
 {
-    if (!AreFinite(x, y))
+    DrawGlyphs(*layout._text, {x, y + layout._text->firstBaseline}, 0, color);
+}
+
+void CanvasDrawingSession::DrawTextLayoutUpwards(const CanvasTextLayout& layout, float x, float y, Color color)
+{
+    DrawGlyphs(*layout._text, {x + layout._text->firstBaseline, y}, -90, color);
+}
+
+void CanvasDrawingSession::DrawGlyphs(const TypesetText& text, Point baseline, double degrees, Color color)
+{
+    if (!AreFinite(baseline.X, baseline.Y))
         return;
-    const TypesetText& text = *layout._text;
     const double scale = _dpi / DefaultDpi;
     const QTransform inPixels = _painter->worldTransform();
-    _painter->translate(std::round(ToPixels(x)), std::round(ToPixels(y + text.firstBaseline)));
+    _painter->translate(std::round(ToPixels(baseline.X)), std::round(ToPixels(baseline.Y)));
+    _painter->rotate(degrees);
     _painter->scale(scale, scale);
     _painter->setPen(ToQt(color));
     for (const QGlyphRun& run : text.glyphs)

@@ -51,12 +51,16 @@ public:
     void DrawTextLayout(const CanvasTextLayout& layout, float x, float y, Color color);
     void DrawText(std::string_view text, float x, float y, Color color, const CanvasTextFormat& format);
 
+    /// Turned a quarter to the left about its top left, which lies at `x` and `y`.
+    void DrawTextLayoutUpwards(const CanvasTextLayout& layout, float x, float y, Color color);
+
 private:
     /// In pixels, and no further out than the rasteriser can reckon with.
     double ToPixels(double dips) const;
 
     void StrokeFigure(const std::vector<Point>& points, Point offset, Color color, float strokeWidth,
                       CanvasStrokeStyle style);
+    void DrawGlyphs(const TypesetText& text, Point baseline, double degrees, Color color);
 
     std::unique_ptr<QPainter> _painter;
     float _dpi;

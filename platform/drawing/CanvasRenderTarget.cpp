@@ -1,6 +1,6 @@
 #include "platform/drawing/CanvasRenderTarget.h"
 
-#include "platform/core/Stream.h"
+#include "platform/core/MemoryStream.h"
 #include "platform/core/Task.h"
 
 #include <QBuffer>
@@ -17,6 +17,14 @@ int ToPixels(float dips, float dpi)
     if (!(dips >= 0 && dpi > 0 && pixels <= CanvasRenderTarget::MaximumSizeInPixels))
         throw ArgumentError("A picture of this size cannot be made.");
     return std::max(1, static_cast<int>(pixels));
+}
+
+void WriteBmp(const QImage& image, Stream& stream)
+{
+    QBuffer file;
+    if (!image.save(&file, "BMP"))
+        throw IOError("The picture could not be encoded.");
+    stream.Write({file.data().constData(), static_cast<std::size_t>(file.data().size())});
 }
 
 } // namespace
@@ -49,11 +57,16 @@ CanvasDrawingSession CanvasRenderTarget::CreateDrawingSession()
 
 Task<> CanvasRenderTarget::SaveAsync(std::shared_ptr<Stream> stream) const
 {
-    return Run([image = *_image, stream = std::move(stream)] {
-        QBuffer file;
-        if (!image.save(&file, "BMP"))
-            throw IOError("The picture could not be encoded.");
-        stream->Write({file.data().constData(), static_cast<std::size_t>(file.data().size())});
+    return Run([image = *_image, stream = std::move(stream)] { WriteBmp(image, *stream); });
+}
+
+Task<std::shared_ptr<MemoryStream>> CanvasRenderTarget::EncodeAsync() const
+{
+    return Run([image = *_image] {
+        auto stream = std::make_shared<MemoryStream>();
+        WriteBmp(image, *stream);
+        stream->set_Position(0);
+        return stream;
     });
 }
 

@@ -8,6 +8,7 @@ class QImage;
 
 namespace Platform {
 
+class MemoryStream;
 class Stream;
 
 /// An off-screen picture, transparent at first.
@@ -33,6 +34,9 @@ public:
 
     /// Writes the picture as it is now into `stream` as a 24-bit BMP file, on a pool thread.
     Task<> SaveAsync(std::shared_ptr<Stream> stream) const;
+
+    /// The same into a new stream, positioned at its start.
+    Task<std::shared_ptr<MemoryStream>> EncodeAsync() const;
 
     const QImage& Pixels() const { return *_image; }
 
