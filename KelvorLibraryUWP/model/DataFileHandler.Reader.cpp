@@ -254,13 +254,16 @@ TraceList DataFileHandler::GetKelvor(Stream& stream, const std::vector<Transitio
     const std::shared_ptr<double[]> block = std::make_unique_for_overwrite<double[]>(blockSize);
     ReadHashed(stream, std::span(block.get(), blockSize), hash);
 
+    // The chromatograms share one allocation too. Growing the heap in many small steps would hold up the other
+    // reading threads, each time, in their page faults.
+    const auto slots = std::make_shared<std::vector<std::optional<SingleTrace>>>(transitions.size());
     TraceList traces;
     traces.reserve(transitions.size());
     std::size_t offset = 0;
     for (std::size_t i = 0; i < transitions.size(); ++i) {
         const std::size_t count = pointCounts[i];
         const TraceData data(Samples(block, offset, count), Samples(block, offset + count, count));
-        traces.push_back(std::make_shared<SingleTrace>(transitions[i], data, &datafile));
+        traces.emplace_back(slots, &(*slots)[i].emplace(transitions[i], data, &datafile));
         offset += 2 * count;
     }
     return traces;

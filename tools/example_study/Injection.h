@@ -8,7 +8,7 @@
 namespace Kelvor::ExampleStudy {
 
 /// The largest `Sample::drift`, early or late.
-inline constexpr double MaximumDrift = 0.02;
+inline constexpr double MaximumDrift = 0.03;
 
 /// The stretch that holds a compound's whole peak, whatever the drift.
 TimeRange PeakWindow(double retentionTime);

@@ -38,7 +38,7 @@ struct CholineClass {
     int extraCarbons;
     int extraHydrogens;
     const char* otherAtoms;
-    double retentionTime; ///< of the internal standard
+    double retentionTime; ///< of a saturated species as long as the internal standard
     Chains internalStandard;
     std::vector<Series> plasma;
 };
@@ -48,7 +48,7 @@ const std::vector<CholineClass> CholineClasses = {
      8,
      17,
      "NO8P",
-     3.1,
+     3.15,
      {28, 0},
      {{30, 1, {0.6, 4}},
       {32, 2, {4, 18, 14}},
@@ -60,7 +60,7 @@ const std::vector<CholineClass> CholineClasses = {
      5,
      14,
      "N2O6P",
-     3.95,
+     4.1,
      {30, 1},
      {{32, 2, {0.8, 10}},
       {34, 2, {16, 115, 4}},
@@ -77,6 +77,7 @@ const std::vector<CholineClass> CholineClasses = {
      {{14, 0, {1.8}}, {16, 1, {3.2, 95}}, {18, 3, {0.6, 32, 22, 30}}, {20, 5, {0.8, 7, 2.4, 0.4}}, {22, 6, {2, 0.6}}}},
 };
 
+constexpr double EarlierPerDoubleBond = 0.09; ///< minutes; puts a neighbour's M+2 on a peak's front as a shoulder
 constexpr double InternalStandardConcentration = 40;
 constexpr int LargestIsotopeShift = 4; ///< heavier isotopologues are lost in the noise
 
@@ -91,7 +92,7 @@ Transition MethodTransition(double precursor, double product, double collisionEn
     return {std::round(precursor * 10) / 10, std::round(product * 10) / 10, collisionEnergy, Polarity::Positive};
 }
 
-/// The column separates by head group; within a class, species differ by less than a peak's width per step.
+/// The column separates by head group, and the species of a class only in part.
 Compound CholineLipid(const CholineClass& lipidClass, Chains chains)
 {
     Compound lipid;
@@ -101,7 +102,7 @@ Compound CholineLipid(const CholineClass& lipidClass, Chains chains)
     lipid.ms2FormulaType = MS2FormulaType::ConstantProduct;
     lipid.transition = MethodTransition(Mass(lipid.formula, 1), Mass(lipid.ms2Formula, 1), 30);
     lipid.retentionTime = lipidClass.retentionTime - 0.01 * (chains.carbons - lipidClass.internalStandard.carbons) -
-                          0.04 * chains.doubleBonds;
+                          EarlierPerDoubleBond * chains.doubleBonds;
     return lipid;
 }
 
@@ -116,7 +117,7 @@ Compound Triacylglycerol(Chains chains, Chains fattyAcid)
     const double precursor = Mass(lipid.formula, 1);
     lipid.transition =
         MethodTransition(precursor, precursor - Mass(lipid.ms2Formula, 0), 24 + 2 * fattyAcid.doubleBonds);
-    lipid.retentionTime = 2.75 - 0.04 * chains.doubleBonds;
+    lipid.retentionTime = 3.3 - EarlierPerDoubleBond * chains.doubleBonds;
     return lipid;
 }
 
