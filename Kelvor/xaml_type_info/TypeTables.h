@@ -20,12 +20,12 @@ struct TypeRow {
 };
 
 struct MemberRow {
-    std::string ownerName;
+    Platform::Type owner;
     std::string name;
-    std::string typeName;
+    Platform::Type type;
     Platform::Object (*getter)(const Platform::Object& instance);
-    void (*setter)(const Platform::Object& instance, const Platform::Object& value); ///< null if read-only
-    bool isDependencyProperty;
+    void (*setter)(const Platform::Object& instance, const Platform::Object& value) = nullptr; ///< null if read-only
+    bool isDependencyProperty = false;
 };
 
 /// The types that markup may name, with their bases and the types of their members.

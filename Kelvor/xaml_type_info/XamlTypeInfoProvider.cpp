@@ -71,6 +71,11 @@ int XamlTypeInfoProvider::LookupTypeIndexByType(Type type)
     return LookupTypeIndex(&TypeRow::type, type);
 }
 
+const std::string& XamlTypeInfoProvider::FullNameOf(Type tableType)
+{
+    return _typeTable.at(LookupTypeIndexByType(tableType)).fullName;
+}
+
 template <class Key>
 std::shared_ptr<IXamlType> XamlTypeInfoProvider::CheckOtherMetadataProviders(const Key& key)
 {
@@ -113,7 +118,7 @@ std::shared_ptr<IXamlType> XamlTypeInfoProvider::CreateXamlType(int typeIndex)
     const auto type = std::make_shared<XamlUserType>(*this, row.fullName, row.type, GetXamlTypeByName(row.baseName));
     type->set_Activator(row.activator);
     for (const MemberRow& member : _memberTable) {
-        if (member.ownerName == row.fullName)
+        if (member.owner == row.type)
             type->AddMemberName(member.name);
     }
     for (const auto& [name, value] : row.enumValues)
@@ -128,14 +133,15 @@ std::shared_ptr<IXamlType> XamlTypeInfoProvider::CreateXamlType(int typeIndex)
 std::shared_ptr<IXamlMember> XamlTypeInfoProvider::CreateXamlMember(const std::string& longMemberName)
 {
     InitTypeTables();
-    const auto row = std::ranges::find(_memberTable, longMemberName,
-                                       [](const MemberRow& member) { return member.ownerName + "." + member.name; });
+    const auto row = std::ranges::find(_memberTable, longMemberName, [this](const MemberRow& member) {
+        return FullNameOf(member.owner) + "." + member.name;
+    });
     if (row == _memberTable.end())
         return nullptr;
-    if (!std::dynamic_pointer_cast<XamlUserType>(GetXamlTypeByName(row->ownerName)))
-        throw InvalidCastError(row->ownerName + " is not described with members.");
+    if (!std::dynamic_pointer_cast<XamlUserType>(GetXamlTypeByType(row->owner)))
+        throw InvalidCastError(FullNameOf(row->owner) + " is not described with members.");
 
-    const auto member = std::make_shared<XamlMember>(*this, row->name, row->typeName);
+    const auto member = std::make_shared<XamlMember>(*this, row->name, FullNameOf(row->type));
     member->set_Getter(row->getter);
     member->set_Setter(row->setter);
     if (!row->setter)

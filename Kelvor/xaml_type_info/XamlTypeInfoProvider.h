@@ -32,6 +32,7 @@ private:
     void InitTypeTables();
     int LookupTypeIndexByName(const std::string& typeName);
     int LookupTypeIndexByType(Platform::Type type);
+    const std::string& FullNameOf(Platform::Type tableType);
     XamlType CreateXamlType(int typeIndex);
     std::shared_ptr<Platform::IXamlMember> CreateXamlMember(const std::string& longMemberName);
 

@@ -181,7 +181,7 @@ std::string WriteHeader(const View& view)
 
 #include "platform/markup/Component.h"
 #include "platform/markup/IBindings.h"
-#include "platform/ui/$base$.h"
+#include "platform/ui/Page.h"
 
 $declarations$
 namespace $namespace$ {

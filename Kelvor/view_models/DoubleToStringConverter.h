@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Kelvor/view_models/ResourceConverter.h"
+
+namespace Kelvor::ViewModels {
+
+/// Between a number and its text in the current culture. Null and text that is no number give 0.
+class DoubleToStringConverter : public ResourceConverter {
+    Object ToControl(const Object& value) const override;
+    Object ToSource(const Object& value) const override;
+};
+
+} // namespace Kelvor::ViewModels
