@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace Platform {
 
@@ -20,6 +21,12 @@ template <class T>
 inline constexpr bool IsPointer = std::is_pointer_v<T>;
 template <class T>
 inline constexpr bool IsPointer<std::shared_ptr<T>> = true;
+
+/// A vector claims to have `==` whatever it holds.
+template <class T>
+inline constexpr bool HasEquality = std::equality_comparable<T>;
+template <class T>
+inline constexpr bool HasEquality<std::vector<T>> = HasEquality<T>;
 
 /// A value of any type, or null: what list items, data contexts, converters and the markup pass around.
 /// A null pointer and an empty optional are null; an optional with a value is that value.
@@ -83,7 +90,7 @@ private:
     {
         _value.emplace<T>(std::move(value));
         _equal = []([[maybe_unused]] const Object& a, [[maybe_unused]] const Object& b) {
-            if constexpr (std::equality_comparable<T>)
+            if constexpr (HasEquality<T>)
                 return *a.GetIf<T>() == *b.GetIf<T>();
             else
                 return false;
