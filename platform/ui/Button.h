@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-/// A caption, an icon, or both.
+/// A caption, an icon, or both. The Down and Menu keys open its attached flyout.
 class ButtonBase : public Control {
 public:
     std::string Content() const;

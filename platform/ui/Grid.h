@@ -12,6 +12,8 @@ struct RowDefinition {
 struct ColumnDefinition {
     GridLength Width{1, GridUnitType::Star};
     double MinWidth = 0;
+
+    bool operator==(const ColumnDefinition&) const = default;
 };
 
 /// Places its children in rows and columns; without definitions there is one of each. Children may share a cell, the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Brush.h"
-#include "platform/ui/UIElement.h"
+#include "platform/ui/ContentControl.h"
 
 namespace Platform {
 
@@ -10,7 +10,7 @@ class Grid;
 /// Resizes the rows or columns of its grid when dragged or moved with the arrow keys; `Grid::ColumnDefinitionsChanged`
 /// tells of it. Aligned to the right or bottom of a cell it resizes that cell's track; next to a proportional track
 /// only the fixed one changes.
-class GridSplitter : public Control {
+class GridSplitter : public ContentControl {
 public:
     enum class GripperCursorType {
         Default = -1,
@@ -87,6 +87,8 @@ private:
     bool ResizesColumns() const;
     std::optional<Tracks> FindTracks();
     static void Resize(const Tracks& tracks, double distance);
+    void FollowMouse(const QMouseEvent& event);
+    bool FollowKey(int key);
     void OnElementChanged();
     void Paint();
 

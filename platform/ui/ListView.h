@@ -19,7 +19,7 @@ enum class ScrollIntoViewAlignment { Default, Leading };
 /// the items are replaced, a container whose item is still there keeps it and only runs its bindings again.
 class ListViewBase : public Selector {
 public:
-    /// Without one, items that are texts are shown as such.
+    /// Set before the first item is shown. Without one, items that are texts are shown as such.
     void set_ItemTemplate(std::shared_ptr<DataTemplate> itemTemplate);
     /// Stays above the items as they scroll.
     const std::shared_ptr<UIElement>& Header() const { return _header; }
@@ -52,13 +52,12 @@ protected:
     virtual void ClearContainerForItemOverride(SelectorItem& container, const Object& item);
     /// Selects or deselects any item of the list, realized or not, as far as the selection mode allows.
     void SetItemSelected(const Object& item, bool isSelected);
-    /// The user has clicked the row at `index` or moved to it with a key.
-    virtual void OnItemChosen(std::size_t index, bool withControl, bool withShift);
+    /// The user has clicked the item or moved to it with a key.
+    virtual void OnItemChosen(const Object& item, bool withControl, bool withShift);
 
     void OnItemsChanged() override;
     void ShowSelection() override;
     void OnVisualChildrenChanged() override;
-    std::vector<std::shared_ptr<UIElement>> ChildrenInTabOrder() const override;
 
 private:
     friend class ItemsHost;
@@ -88,7 +87,7 @@ public:
     ListBox();
 
 protected:
-    void OnItemChosen(std::size_t index, bool withControl, bool withShift) override;
+    void OnItemChosen(const Object& item, bool withControl, bool withShift) override;
 };
 
 } // namespace Platform

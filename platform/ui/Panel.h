@@ -18,6 +18,8 @@ public:
 
 protected:
     Panel();
+
+    bool IsBlank() const override;
 };
 
 } // namespace Platform

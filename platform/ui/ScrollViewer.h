@@ -18,7 +18,7 @@ public:
     ElementEvent<ScrollViewerViewChangedEventArgs> ViewChanged;
 
 protected:
-    ScrollViewer();
+    using Control::Control;
 };
 
 } // namespace Platform

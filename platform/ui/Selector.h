@@ -57,11 +57,11 @@ protected:
     void Select(std::vector<Object> items, bool isUserChoice);
 
 private:
+    Object FirstSelected() const { return _selection.empty() ? Object() : _selection.front(); }
     void OnSelectedItemChanged();
 
     std::vector<Object> _selection;
     std::vector<Object> _announced; ///< the selection as handlers of `SelectionChanged` know it
-    std::size_t _revision = 0;
     std::shared_ptr<ObservableList<Object>> _selectedItems = std::make_shared<ObservableList<Object>>();
 };
 

@@ -30,7 +30,7 @@ private:
     void OnIsSelectedChanged();
 
     Object _item;
-    std::size_t _index = 0;
+    std::optional<std::size_t> _index; ///< as of the last layout; none while the container waits
 };
 
 using ListViewItem = SelectorItem;

@@ -36,6 +36,7 @@ private:
 
     std::string _committedText;
     bool _isCommitting = false;
+    bool _isShowingText = false;
 };
 
 class TextBox : public TextInput {};

@@ -3,6 +3,7 @@
 #include <string>
 
 class QIcon;
+class QWidget;
 
 namespace Platform {
 
@@ -28,5 +29,11 @@ void ApplyTheme();
 
 /// Drawn afresh at every scale, in the colour of the control's state. An unknown name is an `ArgumentError`.
 QIcon ThemeIcon(const std::string& name);
+
+/// Applies the style sheet to the widget anew, after a change that selectors depend on.
+void Restyle(QWidget& widget);
+
+/// Sets a property that the style sheet selects by, as in `[selected="true"]`.
+void SetStyleFlag(QWidget& widget, const char* name, bool value);
 
 } // namespace Platform

@@ -58,6 +58,7 @@ public:
     void set_MaxWidth(double width) { SetLayoutValue(_horizontal.maximum, width); }
     void set_MinHeight(double height) { SetLayoutValue(_vertical.minimum, height); }
     void set_MaxHeight(double height) { SetLayoutValue(_vertical.maximum, height); }
+    Thickness Margin() const;
     void set_Margin(Thickness margin);
     /// Of panels, content controls, lists and text blocks. Buttons and boxes take theirs from the style sheet.
     Thickness Padding() const { return _padding; }
@@ -148,16 +149,17 @@ protected:
     virtual std::vector<std::shared_ptr<UIElement>> ChildrenInTabOrder() const { return _children; }
     /// Whether the element may be made narrower than its content when room is short.
     virtual bool CanShrink() const { return false; }
+    /// Whether there is nothing here for the pointer to hit.
+    virtual bool IsBlank() const { return false; }
 
     /// Later children lie above earlier ones. A child that has a parent already is an `InvalidOperationError`.
     void InsertVisualChild(std::size_t index, std::shared_ptr<UIElement> child);
     void RemoveVisualChild(UIElement& child);
     /// Says that the size which the element needs has changed.
-    void InvalidateMeasure();
+    virtual void InvalidateMeasure();
     void Raise(const ElementEvent<RoutedEventArgs>& event);
 
 private:
-    friend class CellLayout;
     friend class ElementItem;
     friend class ElementTree;
     friend class Flyout;
@@ -180,6 +182,8 @@ private:
     void AnnounceDataContext();
     bool OnMouseEvent(QMouseEvent& event);
     void EndPointerCapture();
+    void UpdateHitTesting();
+    void ReleaseFromParent();
 
     QWidget& _widget;
     Peer* _peer; ///< owned by the widget

@@ -52,6 +52,9 @@ public:
     [[nodiscard]] FreezeToken FreezeContent();
     bool IsContentFrozen() const { return _freezes > 0; }
 
+    /// What pickers, dialogs and menus go on to do is dropped once the window has gone.
+    const Platform::Lifetime& Lifetime() const { return _lifetime; }
+
     Event<> ContentFreezing; ///< just before the content freezes, while it may still read the model
     Event<> ContentThawed;
 
@@ -60,6 +63,8 @@ private:
 
     Window();
 
+    void Thaw();
+
     std::shared_ptr<UIElement> _content;
     std::weak_ptr<UIElement> _titleElement;
     std::unique_ptr<WindowFrame> _frame;
@@ -67,7 +72,7 @@ private:
     ApplicationViewTitleBar _titleBar;
     CoreCursor _cursor;
     int _freezes = 0;
-    Lifetime _lifetime;
+    Platform::Lifetime _lifetime;
 };
 
 } // namespace Platform

@@ -11,11 +11,11 @@ namespace Driver {
 using Element = std::shared_ptr<Platform::UIElement>;
 
 /// The visible elements with this accessible name, open flyouts included, in reading order. Of a list, only the rows
-/// that are at least partly in view count.
+/// that are at least partly in view count, and labels only if no control has the name.
 std::vector<Element> FindAll(const std::string& name);
 Element Find(const std::string& name, std::size_t index = 0);
 
-/// An element, given as such or by its accessible name. By name, a control is preferred to a label of the same text.
+/// An element, given as such or by its accessible name.
 struct Target {
     Target(const std::string& name) : element(Find(name)) {}
     Target(const char* name) : element(Find(name)) {}
