@@ -77,7 +77,8 @@ bool ButtonBase::OnWidgetEvent(QEvent& event)
     return Control::OnWidgetEvent(event);
 }
 
-const DependencyProperty<std::optional<bool>> ToggleButton::IsCheckedProperty("IsChecked", false, &ToggleButton::OnIsCheckedChanged);
+const DependencyProperty<std::optional<bool>> ToggleButton::IsCheckedProperty("IsChecked", false,
+                                                                              &ToggleButton::OnIsCheckedChanged);
 
 ToggleButton::ToggleButton()
 {

@@ -41,7 +41,9 @@ protected:
         const bool isEmpty = currentIndex() < 0;
         const QRect room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
         painter.setPen(palette().color(isEmpty ? QPalette::PlaceholderText : QPalette::Text));
-        painter.drawText(room, Qt::AlignVCenter, fontMetrics().elidedText(isEmpty ? placeholderText() : currentText(), Qt::ElideRight, room.width()));
+        painter.drawText(
+            room, Qt::AlignVCenter,
+            fontMetrics().elidedText(isEmpty ? placeholderText() : currentText(), Qt::ElideRight, room.width()));
     }
 };
 

@@ -9,7 +9,9 @@ namespace Platform {
 Task<> CoreDispatcher::RunAsync(std::function<void()> action) const
 {
     const TaskSource<> source;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [source, action = std::move(action)] { source.CompleteWith(action); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [source, action = std::move(action)] { source.CompleteWith(action); },
+        Qt::QueuedConnection);
     return source.Task();
 }
 

@@ -1,6 +1,5 @@
 #include "platform/ui/DataTemplate.h"
 
-
 namespace Platform {
 
 namespace {

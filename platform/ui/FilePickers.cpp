@@ -14,7 +14,8 @@ using SaveResult = TaskSource<std::optional<StorageFile>>;
 
 std::string WithExtension(std::string path, const std::vector<FileTypeChoice>& choices)
 {
-    if (!QFileInfo(QString::fromStdString(path)).suffix().isEmpty() || choices.empty() || choices.front().Extensions.empty())
+    if (!QFileInfo(QString::fromStdString(path)).suffix().isEmpty() || choices.empty() ||
+        choices.front().Extensions.empty())
         return path;
     if (path.ends_with('.'))
         path.pop_back();
@@ -45,18 +46,20 @@ void AskFileToSave(const std::vector<FileTypeChoice>& choices, const SaveResult&
 
 Task<std::optional<StorageFile>> FileOpenPicker::PickSingleFileAsync() const
 {
-    return Then(UserPrompts().AskFilesToOpen(FileTypeFilter, false), Window::Current().Lifetime(), [](const Paths& picked) {
-        const auto paths = Result(picked);
-        return paths.empty() ? std::nullopt : std::optional(StorageFile(paths.front()));
-    });
+    return Then(UserPrompts().AskFilesToOpen(FileTypeFilter, false), Window::Current().Lifetime(),
+                [](const Paths& picked) {
+                    const auto paths = Result(picked);
+                    return paths.empty() ? std::nullopt : std::optional(StorageFile(paths.front()));
+                });
 }
 
 Task<std::vector<StorageFile>> FileOpenPicker::PickMultipleFilesAsync() const
 {
-    return Then(UserPrompts().AskFilesToOpen(FileTypeFilter, true), Window::Current().Lifetime(), [](const Paths& picked) {
-        const auto paths = Result(picked);
-        return std::vector<StorageFile>(paths.begin(), paths.end());
-    });
+    return Then(UserPrompts().AskFilesToOpen(FileTypeFilter, true), Window::Current().Lifetime(),
+                [](const Paths& picked) {
+                    const auto paths = Result(picked);
+                    return std::vector<StorageFile>(paths.begin(), paths.end());
+                });
 }
 
 Task<std::optional<StorageFile>> FileSavePicker::PickSaveFileAsync() const

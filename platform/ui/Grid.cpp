@@ -85,7 +85,8 @@ void Grid::OnVisualChildrenChanged()
 std::vector<std::shared_ptr<UIElement>> Grid::ChildrenInTabOrder() const
 {
     auto children = Children();
-    std::ranges::stable_sort(children, {}, [](const auto& child) { return std::pair(GetRow(*child), GetColumn(*child)); });
+    std::ranges::stable_sort(children, {},
+                             [](const auto& child) { return std::pair(GetRow(*child), GetColumn(*child)); });
     return children;
 }
 

@@ -23,9 +23,21 @@ public:
 Qt::CursorShape ShapeOf(GridSplitter::GripperCursorType type, bool resizesColumns)
 {
     const Qt::CursorShape usual = resizesColumns ? Qt::SplitHCursor : Qt::SplitVCursor;
-    const Qt::CursorShape shapes[] = {usual, Qt::ArrowCursor, Qt::CrossCursor, usual, Qt::PointingHandCursor, Qt::WhatsThisCursor,
-        Qt::IBeamCursor, Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor, Qt::SizeFDiagCursor, Qt::SizeHorCursor,
-        Qt::ForbiddenCursor, Qt::UpArrowCursor, Qt::WaitCursor};
+    const Qt::CursorShape shapes[] = {usual,
+                                      Qt::ArrowCursor,
+                                      Qt::CrossCursor,
+                                      usual,
+                                      Qt::PointingHandCursor,
+                                      Qt::WhatsThisCursor,
+                                      Qt::IBeamCursor,
+                                      Qt::SizeAllCursor,
+                                      Qt::SizeBDiagCursor,
+                                      Qt::SizeVerCursor,
+                                      Qt::SizeFDiagCursor,
+                                      Qt::SizeHorCursor,
+                                      Qt::ForbiddenCursor,
+                                      Qt::UpArrowCursor,
+                                      Qt::WaitCursor};
     const auto index = static_cast<std::size_t>(static_cast<int>(type) + 1);
     return index < std::size(shapes) ? shapes[index] : usual;
 }
@@ -33,19 +45,27 @@ Qt::CursorShape ShapeOf(GridSplitter::GripperCursorType type, bool resizesColumn
 /// A grid's rows or its columns.
 struct Axis {
     std::size_t Count() const { return areColumns ? grid.ColumnDefinitions().size() : grid.RowDefinitions().size(); }
-    double ActualLength(std::size_t i) const { return areColumns ? grid.ActualColumnWidth(i) : grid.ActualRowHeight(i); }
+    double ActualLength(std::size_t i) const
+    {
+        return areColumns ? grid.ActualColumnWidth(i) : grid.ActualRowHeight(i);
+    }
 
     bool IsStar(std::size_t i) const
     {
-        return i < Count() && (areColumns ? grid.ColumnDefinitions()[i].Width : grid.RowDefinitions()[i].Height).IsStar();
+        return i < Count() &&
+               (areColumns ? grid.ColumnDefinitions()[i].Width : grid.RowDefinitions()[i].Height).IsStar();
     }
 
     double Minimum(std::size_t i) const
     {
-        return std::max(LeastTrackLength, areColumns ? grid.ColumnDefinitions()[i].MinWidth : grid.RowDefinitions()[i].MinHeight);
+        return std::max(LeastTrackLength,
+                        areColumns ? grid.ColumnDefinitions()[i].MinWidth : grid.RowDefinitions()[i].MinHeight);
     }
 
-    void Set(std::size_t i, GridLength length) const { areColumns ? grid.SetColumnWidth(i, length) : grid.SetRowHeight(i, length); }
+    void Set(std::size_t i, GridLength length) const
+    {
+        areColumns ? grid.SetColumnWidth(i, length) : grid.SetRowHeight(i, length);
+    }
 
     Grid& grid;
     bool areColumns;
@@ -53,12 +73,14 @@ struct Axis {
 
 } // namespace
 
-const DependencyProperty<GridSplitter::GripperCursorType> GridSplitter::GripperCursorProperty("GripperCursor", GripperCursorType::Default);
+const DependencyProperty<GridSplitter::GripperCursorType>
+    GridSplitter::GripperCursorProperty("GripperCursor", GripperCursorType::Default);
 const DependencyProperty<GridSplitter::GridResizeDirection> GridSplitter::ResizeDirectionProperty("ResizeDirection");
 const DependencyProperty<GridSplitter::GridResizeBehavior> GridSplitter::ResizeBehaviorProperty("ResizeBehavior");
 const DependencyProperty<GridSplitter::SplitterCursorBehavior> GridSplitter::CursorBehaviorProperty("CursorBehavior");
 const DependencyProperty<std::shared_ptr<Brush>> GridSplitter::GripperForegroundProperty("GripperForeground");
-const DependencyProperty<std::shared_ptr<UIElement>> GridSplitter::ElementProperty("Element", nullptr, &GridSplitter::OnElementChanged);
+const DependencyProperty<std::shared_ptr<UIElement>> GridSplitter::ElementProperty("Element", nullptr,
+                                                                                   &GridSplitter::OnElementChanged);
 const DependencyProperty<int> GridSplitter::ParentLevelProperty("ParentLevel");
 const DependencyProperty<int> GridSplitter::GripperCustomCursorResourceProperty("GripperCustomCursorResource");
 
@@ -88,12 +110,18 @@ std::optional<GridSplitter::Tracks> GridSplitter::FindTracks()
     const Axis axis{*grid, ResizesColumns()};
     GridResizeBehavior behavior = ResizeBehavior();
     if (behavior == BasedOnAlignment) {
-        const bool isAtStart = axis.areColumns ? HorizontalAlignment() == HorizontalAlignment::Left : VerticalAlignment() == VerticalAlignment::Top;
-        const bool isAtEnd = axis.areColumns ? HorizontalAlignment() == HorizontalAlignment::Right : VerticalAlignment() == VerticalAlignment::Bottom;
+        const bool isAtStart = axis.areColumns ? HorizontalAlignment() == HorizontalAlignment::Left
+                                               : VerticalAlignment() == VerticalAlignment::Top;
+        const bool isAtEnd = axis.areColumns ? HorizontalAlignment() == HorizontalAlignment::Right
+                                             : VerticalAlignment() == VerticalAlignment::Bottom;
         behavior = isAtStart ? PreviousAndCurrent : isAtEnd ? CurrentAndNext : PreviousAndNext;
     }
     const std::size_t current = axis.areColumns ? Grid::GetColumn(*inGrid) : Grid::GetRow(*inGrid);
-    Tracks tracks{grid, axis.areColumns, {}, behavior == CurrentAndNext ? current : current - 1, behavior == PreviousAndCurrent ? current : current + 1};
+    Tracks tracks{grid,
+                  axis.areColumns,
+                  {},
+                  behavior == CurrentAndNext ? current : current - 1,
+                  behavior == PreviousAndCurrent ? current : current + 1};
     if (tracks.before >= axis.Count())
         return std::nullopt;
     for (std::size_t i = 0; i < axis.Count(); ++i)
@@ -124,7 +152,10 @@ void GridSplitter::Resize(const Tracks& tracks, double distance)
     } else {
         for (std::size_t i = 0; i < axis.Count(); ++i) {
             if (axis.IsStar(i))
-                axis.Set(i, GridLength(lengths[i] + (i == before ? distance : i == after ? -distance : 0), GridUnitType::Star));
+                axis.Set(i, GridLength(lengths[i] + (i == before  ? distance
+                                                     : i == after ? -distance
+                                                                  : 0),
+                                       GridUnitType::Star));
         }
     }
 }
@@ -192,7 +223,8 @@ void GridSplitter::Paint()
         color = QColor(brush->Color.R, brush->Color.G, brush->Color.B, brush->Color.A);
     const int thickness = isInUse ? 2 : 1;
     QPainter(&widget).fillRect(ResizesColumns() ? QRect(widget.width() / 2, 0, thickness, widget.height())
-                                                : QRect(0, widget.height() / 2, widget.width(), thickness), color);
+                                                : QRect(0, widget.height() / 2, widget.width(), thickness),
+                               color);
 }
 
 } // namespace Platform

@@ -69,7 +69,8 @@ void ListViewBase::ClearContainerForItemOverride(SelectorItem& container, const 
 
 void ListViewBase::SetItemSelected(const Object& item, bool isSelected)
 {
-    if (isSelected == IsItemSelected(item) || _selectionMode == ListViewSelectionMode::None || (isSelected && !IndexOf(item)))
+    if (isSelected == IsItemSelected(item) || _selectionMode == ListViewSelectionMode::None ||
+        (isSelected && !IndexOf(item)))
         return;
     auto selection = _selectionMode == ListViewSelectionMode::Extended ? Selection() : std::vector<Object>();
     if (isSelected)

@@ -47,7 +47,8 @@ Task<> MessageDialog::ShowAsync() const
 
 void ShowErrorsInDialogs()
 {
-    SetErrorReporter([queue = std::make_shared<ErrorQueue>()](const std::string& description) { queue->Add(description); });
+    SetErrorReporter(
+        [queue = std::make_shared<ErrorQueue>()](const std::string& description) { queue->Add(description); });
 }
 
 } // namespace Platform

@@ -101,7 +101,8 @@ void Selector::Select(std::vector<Object> items, bool isUserChoice)
         OnItemSelectionChanged(item, IsItemSelected(item));
     SetValue(SelectedItemProperty, FirstSelected());
 
-    SelectionChangedEventArgs args{{this}, Without(_selection, _announced), Without(_announced, _selection), isUserChoice};
+    SelectionChangedEventArgs args{
+        {this}, Without(_selection, _announced), Without(_announced, _selection), isUserChoice};
     _announced = _selection;
     if (!args.AddedItems.empty() || !args.RemovedItems.empty())
         SelectionChanged.Raise(*this, args);

@@ -8,7 +8,8 @@
 
 namespace Platform {
 
-const DependencyProperty<bool> SelectorItem::IsSelectedProperty("IsSelected", false, &SelectorItem::OnIsSelectedChanged);
+const DependencyProperty<bool> SelectorItem::IsSelectedProperty("IsSelected", false,
+                                                                &SelectorItem::OnIsSelectedChanged);
 
 SelectorItem::SelectorItem() = default;
 

@@ -14,7 +14,8 @@ Slider::Slider() : Control(new QSlider(Qt::Horizontal))
 {
     auto& slider = static_cast<QSlider&>(Widget());
     slider.setFocusPolicy(Qt::TabFocus);
-    QObject::connect(&slider, &QSlider::valueChanged, Callback([this, &slider] { set_Value(std::min(_maximum, _minimum + slider.value() * _step)); }));
+    QObject::connect(&slider, &QSlider::valueChanged,
+                     Callback([this, &slider] { set_Value(std::min(_maximum, _minimum + slider.value() * _step)); }));
     ShowValue();
 }
 

@@ -89,11 +89,13 @@ void TextBlock::Paint()
         label.style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, &label);
 
     const Color* color = _foreground ? &_foreground->Color : nullptr;
-    painter.setPen(color ? QColor(color->R, color->G, color->B, color->A) : label.palette().color(label.foregroundRole()));
+    painter.setPen(color ? QColor(color->R, color->G, color->B, color->A)
+                         : label.palette().color(label.foregroundRole()));
     const QRect room = label.contentsRect();
     const bool isTrimmed = CanShrink() && IsCutShort(label);
     painter.drawText(room, label.alignment() | (label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine),
-                     isTrimmed ? label.fontMetrics().elidedText(label.text(), Qt::ElideRight, room.width()) : label.text());
+                     isTrimmed ? label.fontMetrics().elidedText(label.text(), Qt::ElideRight, room.width())
+                               : label.text());
 }
 
 } // namespace Platform

@@ -42,7 +42,8 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        const QString key = QString("theme/%1/%2x%3/%4/%5").arg(_name).arg(size.width()).arg(size.height()).arg(mode).arg(state);
+        const QString key =
+            QString("theme/%1/%2x%3/%4/%5").arg(_name).arg(size.width()).arg(size.height()).arg(mode).arg(state);
         QPixmap picture;
         if (size.isEmpty() || QPixmapCache::find(key, &picture))
             return picture;
@@ -65,7 +66,8 @@ class Style final : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
 
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
     {
         switch (hint) {
         case SH_Slider_AbsoluteSetButtons:
@@ -84,8 +86,9 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
         const std::pair<StandardPixmap, const char*> own[] = {
-            {SP_LineEditClearButton, "close"}, {SP_ArrowBack, "back"}, {SP_ArrowForward, "forward"}, {SP_FileDialogToParent, "up"},
-            {SP_FileDialogNewFolder, "add"}, {SP_FileDialogListView, "list"}, {SP_FileDialogDetailedView, "table"}};
+            {SP_LineEditClearButton, "close"},   {SP_ArrowBack, "back"},          {SP_ArrowForward, "forward"},
+            {SP_FileDialogToParent, "up"},       {SP_FileDialogNewFolder, "add"}, {SP_FileDialogListView, "list"},
+            {SP_FileDialogDetailedView, "table"}};
         for (const auto& [standard, name] : own) {
             if (standard == icon)
                 return ThemeIcon(name);
@@ -99,8 +102,10 @@ QPalette LightPalette()
 {
     QPalette palette(QColor("#f2f3f5"), QColor("#f2f3f5"));
     const std::pair<QPalette::ColorRole, const char*> colors[] = {
-        {QPalette::WindowText, "#1f242c"}, {QPalette::Text, "#1f242c"}, {QPalette::ButtonText, "#1f242c"}, {QPalette::Base, "#ffffff"},
-        {QPalette::AlternateBase, "#fafbfc"}, {QPalette::Mid, "#d5d9df"}, {QPalette::Highlight, "#cfe0fc"}, {QPalette::HighlightedText, "#1f242c"},
+        {QPalette::WindowText, "#1f242c"},      {QPalette::Text, "#1f242c"},
+        {QPalette::ButtonText, "#1f242c"},      {QPalette::Base, "#ffffff"},
+        {QPalette::AlternateBase, "#fafbfc"},   {QPalette::Mid, "#d5d9df"},
+        {QPalette::Highlight, "#cfe0fc"},       {QPalette::HighlightedText, "#1f242c"},
         {QPalette::PlaceholderText, "#858c97"}, {QPalette::Link, Accent}};
     for (const auto& [role, color] : colors)
         palette.setColor(role, QColor(color));

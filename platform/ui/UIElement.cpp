@@ -11,13 +11,15 @@
 #include <QMouseEvent>
 #include <QStyle>
 
-
 namespace Platform {
 
 /// Carries a widget's events to its element for as long as that exists.
 class UIElement::Peer final : public QObject {
 public:
-    explicit Peer(UIElement& owner) : QObject(&owner._widget), element(&owner) { owner._widget.installEventFilter(this); }
+    explicit Peer(UIElement& owner) : QObject(&owner._widget), element(&owner)
+    {
+        owner._widget.installEventFilter(this);
+    }
 
     /// Null while the element is being made or destroyed.
     std::shared_ptr<UIElement> Lock() const { return element ? element->weak_from_this().lock() : nullptr; }
@@ -243,7 +245,8 @@ void UIElement::set_ToolTip(const std::string& text)
     _widget.setAccessibleDescription(plain);
     // Qt wraps a long tool tip only if it is rich text.
     const QString wrapping = plain.size() > 60 ? "pre-wrap" : "pre";
-    _widget.setToolTip(plain.isEmpty() ? plain : "<p style='white-space:" + wrapping + "'>" + plain.toHtmlEscaped() + "</p>");
+    _widget.setToolTip(plain.isEmpty() ? plain
+                                       : "<p style='white-space:" + wrapping + "'>" + plain.toHtmlEscaped() + "</p>");
 }
 
 std::string UIElement::AccessibleName() const
@@ -403,7 +406,8 @@ bool UIElement::OnWidgetEvent(QEvent& event)
         QMetaObject::invokeMethod(&_widget, Callback([this] {
             SizeChangedEventArgs args{RenderSize()};
             SizeChanged.Raise(*this, args);
-        }), Qt::QueuedConnection);
+        }),
+                                  Qt::QueuedConnection);
         break;
     default:
         break;
@@ -414,7 +418,10 @@ bool UIElement::OnWidgetEvent(QEvent& event)
 bool UIElement::OnMouseEvent(QMouseEvent& event)
 {
     _pointerPosition = {event.position().x(), event.position().y()};
-    PointerRoutedEventArgs args{{this}, DeviceTypeOf(event), _pointerPosition, event.buttons().testFlag(Qt::LeftButton),
+    PointerRoutedEventArgs args{{this},
+                                DeviceTypeOf(event),
+                                _pointerPosition,
+                                event.buttons().testFlag(Qt::LeftButton),
                                 event.buttons().testFlag(Qt::RightButton)};
     const bool isLeft = event.button() == Qt::LeftButton;
     if (event.type() == QEvent::MouseMove) {

@@ -50,7 +50,8 @@ auto Open(QDialog* dialog, Answer answer)
     return source.Task();
 }
 
-Task<std::vector<std::string>> AskFiles(const QString& title, const std::vector<FileTypeChoice>& choices, QFileDialog::FileMode mode)
+Task<std::vector<std::string>> AskFiles(const QString& title, const std::vector<FileTypeChoice>& choices,
+                                        QFileDialog::FileMode mode)
 {
     static FileIcons icons;
     auto* dialog = new QFileDialog(ThemedParent(), title, QDir::currentPath());
@@ -91,7 +92,8 @@ class WindowPrompts final : public IUserPrompts {
 public:
     Task<std::vector<std::string>> AskFilesToOpen(const std::vector<std::string>& extensions, bool several) override
     {
-        return AskFiles("Open", {{"Files", extensions}}, several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+        return AskFiles("Open", {{"Files", extensions}},
+                        several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     }
 
     Task<std::vector<std::string>> AskFileToSave(const std::vector<FileTypeChoice>& choices) override
@@ -124,10 +126,13 @@ public:
 
         const TaskSource<std::optional<std::size_t>> source;
         // Queued, because a menu hides before it says what was chosen.
-        QObject::connect(menu, &QMenu::aboutToHide, menu, [=] {
-            source.CompleteWith([&] { return *chosen; });
-            menu->deleteLater();
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            menu, &QMenu::aboutToHide, menu,
+            [=] {
+                source.CompleteWith([&] { return *chosen; });
+                menu->deleteLater();
+            },
+            Qt::QueuedConnection);
         const QPoint inWindow = QPointF(position.X, position.Y).toPoint();
         menu->popup(window ? window->mapToGlobal(inWindow) : inWindow);
         return source.Task();

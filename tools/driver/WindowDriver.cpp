@@ -1,6 +1,5 @@
 #include "tools/driver/WindowDriver.h"
 
-
 #include "platform/ui/Flyout.h"
 #include "platform/ui/TextBlock.h"
 #include "platform/ui/TextBox.h"
@@ -59,7 +58,9 @@ QPoint InWindow(const QWidget& widget, std::optional<Point> at)
 
 void SendMouse(QTest::MouseAction action, const QWidget& widget, Mouse mouse)
 {
-    const Qt::MouseButton button = action == QTest::MouseMove ? Qt::NoButton : mouse.button == MouseButton::Left ? Qt::LeftButton : Qt::RightButton;
+    const Qt::MouseButton button = action == QTest::MouseMove          ? Qt::NoButton
+                                   : mouse.button == MouseButton::Left ? Qt::LeftButton
+                                                                       : Qt::RightButton;
     Qt::KeyboardModifiers modifiers;
     modifiers.setFlag(Qt::ControlModifier, mouse.control).setFlag(Qt::ShiftModifier, mouse.shift);
     QTest::mouseEvent(action, widget.window()->windowHandle(), button, modifiers, InWindow(widget, mouse.at));
@@ -107,7 +108,8 @@ void Settle()
     RunPendingEvents();
     // Without a window manager, nothing gives the window the keyboard back after a pop-up or a dialog.
     QWidget* window = Window::Current().Widget();
-    if (window && window->isVisible() && KeyboardWindow() == window->windowHandle() && QApplication::activeWindow() != window) {
+    if (window && window->isVisible() && KeyboardWindow() == window->windowHandle() &&
+        QApplication::activeWindow() != window) {
         window->activateWindow();
         RunPendingEvents();
     }
@@ -160,7 +162,9 @@ void Drag(const Target& target, Point from, Point to)
     // In window coordinates, since the element may move with the mouse.
     const QWidget& window = *target.element->Widget().window();
     const GeneralTransform toWindow = target.element->TransformToVisual(nullptr);
-    const auto along = [&](double share) { return Mouse{toWindow.TransformPoint({std::lerp(from.X, to.X, share), std::lerp(from.Y, to.Y, share)})}; };
+    const auto along = [&](double share) {
+        return Mouse{toWindow.TransformPoint({std::lerp(from.X, to.X, share), std::lerp(from.Y, to.Y, share)})};
+    };
     SendMouse(QTest::MousePress, window, along(0));
     for (const double share : {0.25, 0.5, 0.75, 1.0})
         SendMouse(QTest::MouseMove, window, along(share));
@@ -171,7 +175,9 @@ void Wheel(const Target& target, int notches)
 {
     const QWidget& widget = target.element->Widget();
     const QPoint position = InWindow(widget, std::nullopt);
-    QWheelEvent event(position, widget.window()->mapToGlobal(position), {}, {0, -notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(position, widget.window()->mapToGlobal(position), {},
+                      {0, -notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     // Qt passes a wheel event on to the parents only if it comes from the window system.
     QSpontaneKeyEvent::setSpontaneous(&event);
     qApp->notify(widget.window()->windowHandle(), &event);

@@ -20,7 +20,8 @@ struct Target {
     Target(const std::string& name) : element(Find(name)) {}
     Target(const char* name) : element(Find(name)) {}
     template <std::derived_from<Platform::UIElement> T>
-    Target(std::shared_ptr<T> given) : element(std::move(given)) {}
+    Target(std::shared_ptr<T> given) : element(std::move(given))
+    {}
 
     Element element;
 };

@@ -21,7 +21,8 @@ Demand DemandOn(std::span<const CellLayout::Track> tracks)
 {
     if (std::ranges::any_of(tracks, [](const auto& track) { return track.length.IsStar(); }))
         return Demand::Wish;
-    return std::ranges::any_of(tracks, [](const auto& track) { return track.length.IsAuto(); }) ? Demand::Necessity : Demand::None;
+    return std::ranges::any_of(tracks, [](const auto& track) { return track.length.IsAuto(); }) ? Demand::Necessity
+                                                                                                : Demand::None;
 }
 
 int Pixels(double length)
@@ -105,9 +106,12 @@ private:
     QSize Report(const UIElement& element, QSize content, Demand least) const
     {
         const auto report = [least](const Extent& extent, int content, Demand demand) {
-            return demand < least ? 0 : std::max(0, Pixels(Length(extent, content) + extent.marginBefore + extent.marginAfter));
+            return demand < least
+                       ? 0
+                       : std::max(0, Pixels(Length(extent, content) + extent.marginBefore + extent.marginAfter));
         };
-        return {report(element._horizontal, content.width(), _across), report(element._vertical, content.height(), _down)};
+        return {report(element._horizontal, content.width(), _across),
+                report(element._vertical, content.height(), _down)};
     }
 
     /// The element's start and length in a cell.

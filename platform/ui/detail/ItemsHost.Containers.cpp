@@ -19,10 +19,11 @@ std::shared_ptr<UIElement> MakeTextRow()
 {
     auto text = std::make_shared<TextBlock>();
     text->set_Padding({10, 5, 16, 5});
-    text->KeepAlive(std::make_shared<Subscription>(text->DataContextChanged.Subscribe([](UIElement& sender, auto& args) {
-        const auto* item = args.NewValue.template GetIf<std::string>();
-        static_cast<TextBlock&>(sender).set_Text(item ? *item : "");
-    })));
+    text->KeepAlive(
+        std::make_shared<Subscription>(text->DataContextChanged.Subscribe([](UIElement& sender, auto& args) {
+            const auto* item = args.NewValue.template GetIf<std::string>();
+            static_cast<TextBlock&>(sender).set_Text(item ? *item : "");
+        })));
     return text;
 }
 
@@ -44,7 +45,8 @@ void ItemsHost::SetTemplate(std::shared_ptr<DataTemplate> itemTemplate)
 ItemsHost::Containers ItemsHost::Realized() const
 {
     Containers realized;
-    std::ranges::copy_if(_containers, std::back_inserter(realized), [](const auto& c) { return c->_index.has_value(); });
+    std::ranges::copy_if(_containers, std::back_inserter(realized),
+                         [](const auto& c) { return c->_index.has_value(); });
     std::ranges::sort(realized, {}, [](const auto& container) { return container->_index; });
     return realized;
 }
@@ -112,7 +114,8 @@ void ItemsHost::Realize(ListViewBase& list)
 std::shared_ptr<SelectorItem> ItemsHost::TakeFreeContainer()
 {
     // One that has not been hidden yet is the cheapest to use again.
-    const auto free = std::ranges::min_element(_containers, {}, [](const auto& c) { return std::pair(c->_index.has_value(), c->Visibility()); });
+    const auto free = std::ranges::min_element(
+        _containers, {}, [](const auto& c) { return std::pair(c->_index.has_value(), c->Visibility()); });
     if (free != _containers.end() && !(*free)->_index)
         return *free;
 
@@ -126,7 +129,8 @@ std::shared_ptr<SelectorItem> ItemsHost::TakeFreeContainer()
     return container;
 }
 
-void ItemsHost::Prepare(ListViewBase& list, const std::shared_ptr<SelectorItem>& container, const Object& item, std::size_t index)
+void ItemsHost::Prepare(ListViewBase& list, const std::shared_ptr<SelectorItem>& container, const Object& item,
+                        std::size_t index)
 {
     container->ItemSubscriptions.Clear();
     container->_item = item;

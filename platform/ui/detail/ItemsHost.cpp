@@ -41,7 +41,8 @@ protected:
     void scrollContentsBy(int, int) override { viewChanged(); }
 };
 
-ItemsHost::ItemsHost(bool hasTiles) : ScrollViewer(new Area), _hasTiles(hasTiles), _placeholder(std::make_shared<TextBlock>())
+ItemsHost::ItemsHost(bool hasTiles)
+    : ScrollViewer(new Area), _hasTiles(hasTiles), _placeholder(std::make_shared<TextBlock>())
 {
     set_Style("Items");
     Area& area = ScrollArea();
@@ -91,7 +92,8 @@ void ItemsHost::InvalidateMeasure()
     QMetaObject::invokeMethod(&Widget(), Callback([this] {
         _isScheduled = false;
         Arrange();
-    }), Qt::QueuedConnection);
+    }),
+                              Qt::QueuedConnection);
 }
 
 void ItemsHost::Arrange()
@@ -148,7 +150,9 @@ ItemsHost::Range ItemsHost::RangeNearViewport(std::size_t itemCount) const
 void ItemsHost::UpdateScrollBars(std::size_t itemCount)
 {
     Area& area = ScrollArea();
-    const QSize content = itemCount > 0 && _itemSize.isValid() ? QSize(_itemSize.width(), TopOf(itemCount - 1) + _itemSize.height()) : QSize(0, 0);
+    const QSize content = itemCount > 0 && _itemSize.isValid()
+                              ? QSize(_itemSize.width(), TopOf(itemCount - 1) + _itemSize.height())
+                              : QSize(0, 0);
     const auto fit = [](QScrollBar& bar, int contentLength, int viewLength, int itemLength) {
         bar.setRange(0, std::max(0, contentLength - viewLength));
         bar.setPageStep(viewLength);
@@ -169,7 +173,8 @@ void ItemsHost::Scroll(const ListViewBase& list)
     if (_itemsHaveChanged) {
         // A list that shows nothing of what it showed before is a new one to the user, who reads it from the top.
         const auto [first, last] = RangeNearViewport(items.size());
-        if (std::none_of(items.begin() + first, items.begin() + last, [this](const Object& item) { return ContainerOf(item); }))
+        if (std::none_of(items.begin() + first, items.begin() + last,
+                         [this](const Object& item) { return ContainerOf(item); }))
             ChangeView(0);
     }
     if (!_scrollRequest || !_itemSize.isValid())
@@ -287,9 +292,17 @@ bool ItemsHost::OnKeyPress(const QKeyEvent& event)
     const std::ptrdiff_t count = std::ssize(list->Items());
     const std::ptrdiff_t row = Columns();
     const std::ptrdiff_t page = row * std::max(1, ScrollArea().viewport()->height() / std::max(1, _itemSize.height()));
-    const std::pair<int, std::ptrdiff_t> steps[] = {
-        {Qt::Key_Up, -row}, {Qt::Key_Down, row}, {Qt::Key_PageUp, -page}, {Qt::Key_PageDown, page}, {Qt::Key_Home, -count}, {Qt::Key_End, count},
-        {Qt::Key_Left, _hasTiles ? -1 : 0}, {Qt::Key_Right, _hasTiles ? 1 : 0}, {Qt::Key_Space, 0}, {Qt::Key_Return, 0}, {Qt::Key_Enter, 0}};
+    const std::pair<int, std::ptrdiff_t> steps[] = {{Qt::Key_Up, -row},
+                                                    {Qt::Key_Down, row},
+                                                    {Qt::Key_PageUp, -page},
+                                                    {Qt::Key_PageDown, page},
+                                                    {Qt::Key_Home, -count},
+                                                    {Qt::Key_End, count},
+                                                    {Qt::Key_Left, _hasTiles ? -1 : 0},
+                                                    {Qt::Key_Right, _hasTiles ? 1 : 0},
+                                                    {Qt::Key_Space, 0},
+                                                    {Qt::Key_Return, 0},
+                                                    {Qt::Key_Enter, 0}};
     const auto step = std::ranges::find(steps, event.key(), &std::pair<int, std::ptrdiff_t>::first);
     if (step == std::end(steps) || (step->second == 0 && !Widget().hasFocus()))
         return false;

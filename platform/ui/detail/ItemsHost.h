@@ -73,7 +73,8 @@ private:
     void Realize(ListViewBase& list);
     Containers MatchContainers(const std::vector<Object>& items) const;
     std::shared_ptr<SelectorItem> TakeFreeContainer();
-    void Prepare(ListViewBase& list, const std::shared_ptr<SelectorItem>& container, const Object& item, std::size_t index);
+    void Prepare(ListViewBase& list, const std::shared_ptr<SelectorItem>& container, const Object& item,
+                 std::size_t index);
     void Recycle(ListViewBase& list, const std::shared_ptr<SelectorItem>& container);
 
     const bool _hasTiles;

@@ -50,7 +50,8 @@ void WindowEdges::mouseMoveEvent(QMouseEvent* event)
     const Qt::Edges edges = EdgesAt(event->position());
     const bool isSide = edges & (Qt::LeftEdge | Qt::RightEdge);
     if (isSide && edges & (Qt::TopEdge | Qt::BottomEdge))
-        setCursor(edges.testFlag(Qt::LeftEdge) == edges.testFlag(Qt::TopEdge) ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+        setCursor(edges.testFlag(Qt::LeftEdge) == edges.testFlag(Qt::TopEdge) ? Qt::SizeFDiagCursor
+                                                                              : Qt::SizeBDiagCursor);
     else
         setCursor(isSide ? Qt::SizeHorCursor : Qt::SizeVerCursor);
 }

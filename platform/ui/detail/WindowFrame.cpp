@@ -48,7 +48,8 @@ WindowFrame::WindowFrame(Window& window) : _window(window), _shield(new QWidget(
     setMinimumSize(LeastSize);
     const QRect desktop = screen()->availableGeometry();
     resize(PreferredSize.boundedTo(desktop.size()));
-    move(desktop.topLeft() + QPoint(std::max(0, desktop.width() - width()), std::max(0, desktop.height() - height())) / 2);
+    move(desktop.topLeft() +
+         QPoint(std::max(0, desktop.width() - width()), std::max(0, desktop.height() - height())) / 2);
     _shield->hide();
     _shield->setCursor(Qt::BusyCursor);
     if (window.CoreTitleBar().ExtendViewIntoTitleBar()) {
@@ -162,7 +163,8 @@ bool WindowFrame::event(QEvent* event)
 bool WindowFrame::IsOnTitle(QPoint position) const
 {
     const auto title = _window._titleElement.lock();
-    return title && isAncestorOf(&title->Widget()) && title->Widget().rect().contains(title->Widget().mapFrom(this, position));
+    return title && isAncestorOf(&title->Widget()) &&
+           title->Widget().rect().contains(title->Widget().mapFrom(this, position));
 }
 
 // Only mouse events that no control has used come here.
@@ -243,8 +245,8 @@ void WindowFrame::MoveFocus(bool forwards)
     Reveal(*next);
 }
 
-// Qt calls this when the focused control is hidden or disabled. Its neighbour must not get the focus unasked: in a list,
-// that would select another row.
+// Qt calls this when the focused control is hidden or disabled. Its neighbour must not get the focus unasked: in a
+// list, that would select another row.
 bool WindowFrame::focusNextPrevChild(bool)
 {
     setFocus();

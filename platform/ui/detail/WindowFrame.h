@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Window.h"
 #include "platform/core/Event.h"
+#include "platform/ui/Window.h"
 
 #include <QWidget>
 
@@ -40,7 +40,7 @@ private:
     void MoveFocus(bool forwards);
 
     Window& _window;
-    QWidget* _shield;         ///< covers frozen content
+    QWidget* _shield;          ///< covers frozen content
     QWidget* _edges = nullptr; ///< null inside the desktop's frame
     std::shared_ptr<StackPanel> _captionButtons;
     std::shared_ptr<Button> _maximizeButton;
