@@ -1,6 +1,7 @@
 #include "platform/core/Culture.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Window.h"
+#include "tools/driver/WindowDriver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,7 +35,7 @@ class FreshStart : public testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Driver::UseOffScreenDisplay();
     const QApplication application(argc, argv);
     const Platform::ScopedCulture culture("en_US");
     testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);

@@ -80,6 +80,16 @@ void RunPendingEvents()
 
 } // namespace
 
+void UseOffScreenDisplay()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) -> void {
+            if (!message.startsWith("This plugin does not support") && !message.contains("XDG_RUNTIME_DIR"))
+                usual(type, context, message);
+        });
+}
+
 std::vector<Element> FindAll(const std::string& name)
 {
     Settle();
@@ -175,12 +185,14 @@ void Wheel(const Target& target, int notches)
 {
     const QWidget& widget = target.element->Widget();
     const QPoint position = InWindow(widget, std::nullopt);
-    QWheelEvent event(position, widget.window()->mapToGlobal(position), {},
-                      {0, -notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    // Qt passes a wheel event on to the parents only if it comes from the window system.
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    qApp->notify(widget.window()->windowHandle(), &event);
+    const QPoint turn(0, (notches > 0 ? -1 : 1) * QWheelEvent::DefaultDeltasPerStep);
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        QWheelEvent event(position, widget.window()->mapToGlobal(position), {}, turn, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // Qt passes a wheel event on to the parents only if it comes from the window system.
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(widget.window()->windowHandle(), &event);
+    }
     Settle();
 }
 

@@ -10,6 +10,9 @@ namespace Driver {
 
 using Element = std::shared_ptr<Platform::UIElement>;
 
+/// Has Qt work without a display, and not complain of what it then lacks. Call it before the Qt application is made.
+void UseOffScreenDisplay();
+
 /// The visible elements with this accessible name, open flyouts included, in reading order. Of a list, only the rows
 /// that are at least partly in view count, and labels only if no control has the name.
 std::vector<Element> FindAll(const std::string& name);
