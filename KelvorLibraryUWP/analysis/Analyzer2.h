@@ -242,19 +242,21 @@ private:
         return value;
     }
 
-    void Adopt(IntegrationTarget& item);
+    void ListenTo(IntegrationTarget& member);
+    ItemList ChannelItems() const;
     ItemList AllItems() const;
     static ItemPointers Pointers(IntegrationTarget::Items items);
     static ItemList SortedByTransition(ItemList items);
+    static TransitionIndex IndexOf(IntegrationTarget::Items items);
 
     void AddChannelsForNewTransitions(const DataFile& dataFile);
-    void DropEmptyChannels();
-    void OrderChannelsByAppearance();
+    ItemList ChannelsByAppearance() const;
+    void RenewChannels();
 
     std::shared_ptr<IntegrationTarget> FindMember(const std::shared_ptr<IntegrationTarget>& target) const;
     ItemList NewTargetsAmong(const ItemList& targets) const;
     ItemList InsertTargets(const ItemList& targets);
-    static void ReleaseDependants(const IntegrationTarget& standard);
+    static void ReleaseDependants(IntegrationTarget& standard);
 
     std::shared_ptr<DataFileList> _dataFiles = std::make_shared<DataFileList>();
     std::shared_ptr<ItemSet> _channels = std::make_shared<ItemSet>();

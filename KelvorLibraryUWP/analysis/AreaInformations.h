@@ -12,9 +12,9 @@ class IntegrationTarget;
 
 /// The result of integrating one chromatogram over one item's window. Areas are in intensity × seconds.
 struct AreaInformations {
-    explicit AreaInformations(std::weak_ptr<IntegrationTarget> target = {}) : Target(std::move(target)) {}
+    explicit AreaInformations(std::weak_ptr<const IntegrationTarget> target = {}) : Target(std::move(target)) {}
 
-    std::weak_ptr<IntegrationTarget> Target; ///< the channel that holds the chromatogram
+    std::weak_ptr<const IntegrationTarget> Target; ///< the channel that holds the chromatogram
     double Area = 0;
     double Height = 0;
     double BaselineCorrectedArea = 0;

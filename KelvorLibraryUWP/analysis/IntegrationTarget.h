@@ -261,7 +261,10 @@ private:
     void LinkTo(const IntegrationTarget& other);
     void Forget(IntegrationTarget& other);
     void Unlink();
+    void Retire();
     void Relate(IntegrationTarget& other);
+    void ForgetChannels();
+    void OrderChannels(const std::unordered_map<const IntegrationTarget*, std::size_t>& ranks);
     bool HasRelated(IntegrationTargetType type) const;
     std::string NamesOfRelated(IntegrationTargetType type) const;
     void TakeDataFile(const std::shared_ptr<DataFile>& dataFile);
@@ -272,21 +275,21 @@ private:
     static void AnnounceAreas(const ItemList& items);
 
     void IntegrationTimeWindow_PropertyChanged();
+    void MoveWindowTo(TimeRange destination, const std::function<void()>& moveBounds);
     TimeRange BoundsToIntegrate() const;
-    bool IntegrateAllFiles();
-    bool IntegrateFile(const std::shared_ptr<DataFile>& dataFile);
+    void IntegrateAllFiles();
+    void IntegrateFile(const std::shared_ptr<DataFile>& dataFile);
     const AreaInformations* ResultFor(const std::shared_ptr<DataFile>& dataFile) const;
     ItemList Dependants() const;
     bool Normalize(const std::shared_ptr<DataFile>& onlyFile = nullptr);
+    static ItemList Renormalize(const ItemList& items, const std::shared_ptr<DataFile>& onlyFile = nullptr);
     DataFileList StandardFiles() const;
-    static DataFileList StandardsAmong(const DataFileList& dataFiles);
     void Calibrate(const DataFileList& standards);
     void AverageShapes(const DataFileList& standards);
 
     static void DeisotopeInOrder(const ItemPointers& channels);
     void RememberIntensities();
     void RestoreIntensities(const std::shared_ptr<DataFile>& dataFile);
-    void UndoDeisotoping();
 
     std::string _compoundName;
     std::string _compoundFamilyName;

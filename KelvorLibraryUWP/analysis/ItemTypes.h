@@ -30,6 +30,12 @@ using AreaList = std::vector<AreaInformations>; ///< one record for each chromat
 using AreasPerFile = Platform::OrderedMap<std::shared_ptr<DataFile>, AreaList>;
 using AreasPerChannel = Platform::OrderedMap<const IntegrationTarget*, AreasPerFile>;
 
+/// Fewer than two points enclose no area, and so take no part in ranges, deisotoping, anchors, features and averages.
+inline bool IsMeasurable(const TraceData& trace)
+{
+    return trace.Length() >= 2;
+}
+
 /// Lighter channels, each with the share of its signal that isotopes put on a heavier one.
 using PartnerGroup = Platform::OrderedMap<const IntegrationTarget*, double>;
 

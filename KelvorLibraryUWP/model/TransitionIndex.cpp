@@ -20,7 +20,8 @@ void TransitionIndex::Append(const Transition& transition)
     _entries.insert(std::ranges::upper_bound(_entries, entry, ByMass), entry);
 }
 
-std::vector<int> TransitionIndex::FindSimilar(const Transition& wanted, const TransitionTolerance& tolerance) const
+std::vector<int> TransitionIndex::FindSimilar(const Transition& wanted, const TransitionTolerance& tolerance,
+                                              bool compareCE) const
 {
     // The bounds are computed as `IsSimilarTo` does, so that rounding cannot lose a match. A NaN counts as too low.
     // Q3 is in order only within one Q1, and so narrows the search only where Q1 has to be exact.
@@ -38,7 +39,7 @@ std::vector<int> TransitionIndex::FindSimilar(const Transition& wanted, const Tr
     std::vector<int> positions;
     for (auto entry = std::ranges::partition_point(_entries, isTooLow); entry != _entries.end() && !isTooHigh(*entry);
          ++entry) {
-        if (entry->transition.IsSimilarTo(wanted, tolerance, true))
+        if (entry->transition.IsSimilarTo(wanted, tolerance, compareCE))
             positions.push_back(entry->position);
     }
     std::ranges::sort(positions);

@@ -15,8 +15,9 @@ public:
     /// Adds the transition at the list's next position.
     void Append(const Transition& transition);
 
-    /// The positions, ascending, of the transitions that are similar to `wanted`, collision energy included.
-    std::vector<int> FindSimilar(const Transition& wanted, const TransitionTolerance& tolerance) const;
+    /// The positions, ascending, of the transitions that are similar to `wanted`.
+    std::vector<int> FindSimilar(const Transition& wanted, const TransitionTolerance& tolerance,
+                                 bool compareCE = true) const;
 
 private:
     struct Entry {

@@ -20,4 +20,10 @@ inline std::int32_t HashDouble(double value)
     return static_cast<std::int32_t>(std::hash<double>()(value));
 }
 
+/// Halves go to the even neighbour.
+inline double RoundToThousandths(double value)
+{
+    return std::nearbyint(value * 1000) / 1000;
+}
+
 } // namespace Kelvor::Utility

@@ -1,0 +1,164 @@
+#include "KelvorLibraryUWP/analysis/Analyzer2.h"
+
+#include "platform/core/Parallel.h"
+
+#include <unordered_set>
+
+namespace Kelvor {
+namespace {
+
+constexpr TimeRange wholeRun{0, 120};
+
+auto FindEqual(const DataFileList& dataFiles, const DataFile& dataFile)
+{
+    return std::ranges::find_if(dataFiles, [&](const auto& open) { return open->Equals(dataFile); });
+}
+
+} // namespace
+
+// Opening
+
+void Analyzer2::AddDataFile(const std::shared_ptr<DataFile>& dataFile)
+{
+    if (FindEqual(*_dataFiles, *Required(dataFile)) != _dataFiles->end())
+        return;
+    for (const auto& trace : dataFile->Kelvor())
+        trace->TraceData().RequireEqualLengths(); // now rather than half-way through
+
+    for (const auto& channel : ChannelItems())
+        channel->TakeDataFile(dataFile);
+    _dataFiles->push_back(dataFile);
+    IntegrationTarget::Recalculate(Pointers(AllItems()), dataFile);
+    AddChannelsForNewTransitions(*dataFile);
+
+    _dataFileSubscriptions[dataFile.get()] = dataFile->PropertyChanged.Subscribe(
+        [this, sender = dataFile.get()](std::string_view name) { Datafile_PropertyChanged(*sender, name); });
+    PropertyChanged.Raise("DataFiles");
+}
+
+void Analyzer2::AddChannelsForNewTransitions(const DataFile& dataFile)
+{
+    std::unordered_set<Transition> known(_channels->size());
+    for (const auto& channel : ChannelItems())
+        known.insert(channel->Transition());
+    for (const auto& trace : dataFile.Kelvor()) {
+        if (known.insert(trace->Transition()).second)
+            AddChannelForTransition(trace->Transition());
+    }
+}
+
+void Analyzer2::AddChannelForTransition(const Transition& transition)
+{
+    AddChannel(std::make_shared<IntegrationTarget>(transition.TransitionString(), transition, wholeRun.start,
+                                                   wholeRun.end, IntegrationTargetType::Channel, this,
+                                                   TransitionTolerance(0, 0, 0)));
+}
+
+std::shared_ptr<IntegrationTarget> Analyzer2::AddChannel(const std::shared_ptr<IntegrationTarget>& channel)
+{
+    if (!channel || _channels->Contains(channel) || channel->TargetType() != IntegrationTargetType::Channel)
+        return nullptr;
+
+    channel->set_Analyzer(this);
+    channel->AddRelatedTargetsWithTargets(_libraryItems->Items(), false, TransitionTolerance(), false);
+    channel->AddRelatedTargetsWithTargets(_targets->Items(), false, std::nullopt, true);
+    ItemPointers integratedOverChannel{channel.get()};
+    for (const auto& target : *_targets) {
+        if (channel->Transition().IsSimilarTo(target->Transition(), target->Tolerance(), true)) {
+            target->Relate(*channel);
+            integratedOverChannel.push_back(target.get());
+        }
+    }
+    for (const auto& dataFile : *_dataFiles) {
+        channel->TakeDataFile(dataFile);
+        // Entered now, so that a channel lists its results in the order of the files, whatever their types.
+        channel->_areas[channel.get()][dataFile] = {};
+    }
+    IntegrationTarget::Recalculate(integratedOverChannel, nullptr);
+
+    ListenTo(*channel);
+    _channels->Add(channel);
+    PropertyChanged.Raise("Channels");
+    return channel;
+}
+
+void Analyzer2::SetDataFileType(const std::shared_ptr<DataFile>& dataFile, DataFileType type, double level)
+{
+    if (dataFile->DataFileType() == type)
+        return;
+    // The file's notifications refit the curves.
+    dataFile->set_DataFileType(type);
+    dataFile->set_Level(level);
+}
+
+// Closing
+
+void Analyzer2::RemoveDataFile(std::shared_ptr<DataFile> dataFile)
+{
+    if (const auto open = FindEqual(*_dataFiles, *Required(dataFile)); open != _dataFiles->end()) {
+        dataFile = *open;
+        std::erase_if(*_dataFiles, [&](const auto& other) { return other->Equals(*dataFile); });
+        _dataFileSubscriptions.erase(dataFile.get());
+        dataFile->Channels().Clear();
+        for (const auto& trace : dataFile->Kelvor())
+            trace->Targets().Clear();
+    }
+
+    const ItemList channels = ChannelItems();
+    Platform::ParallelFor(channels.size(), [&](std::size_t i) { channels[i]->RemoveDataFile(dataFile); });
+    RenewChannels();
+    IntegrationTarget::AnnounceAreas(IntegrationTarget::Renormalize(AllItems()));
+    PropertyChanged.Raise("DataFiles");
+}
+
+/// The channels with chromatograms, in the order in which opening the present files would create them.
+ItemList Analyzer2::ChannelsByAppearance() const
+{
+    ItemList channels = _channels->Items();
+    std::erase_if(channels, [](const auto& item) {
+        return item->TargetType() == IntegrationTargetType::Channel && !item->HasTraceData();
+    });
+
+    std::unordered_map<Transition, std::shared_ptr<IntegrationTarget>> unseen;
+    for (const auto& channel : channels)
+        unseen.emplace(channel->Transition(), channel);
+    ItemSet ordered;
+    for (auto dataFile = _dataFiles->begin(); dataFile != _dataFiles->end() && !unseen.empty(); ++dataFile) {
+        for (const auto& trace : (*dataFile)->Kelvor()) {
+            if (const auto seen = unseen.extract(trace->Transition()))
+                ordered.Add(seen.mapped());
+        }
+    }
+    for (const auto& channel : channels)
+        ordered.Add(channel);
+    return ordered.Items();
+}
+
+/// Leaves no trace of a closed file in the channels or their order. A target's first channel decides its calibration,
+/// and its area as a standard, so that order must not depend on what was open before.
+void Analyzer2::RenewChannels()
+{
+    const ItemList present = ChannelsByAppearance();
+    if (present == _channels->Items())
+        return;
+
+    const ItemSet previous = std::exchange(*_channels, {});
+    std::unordered_map<const IntegrationTarget*, std::size_t> ranks;
+    for (const auto& channel : present) {
+        ranks.emplace(channel.get(), ranks.size());
+        _channels->Add(channel);
+    }
+    for (const auto& channel : previous) {
+        if (!_channels->Contains(channel))
+            channel->Retire();
+    }
+    for (const auto& target : *_targets)
+        target->OrderChannels(ranks);
+    for (const auto& dataFile : *_dataFiles) {
+        dataFile->Channels().Clear();
+        for (const auto& channel : present)
+            dataFile->Channels().Add(channel);
+    }
+}
+
+} // namespace Kelvor
