@@ -40,10 +40,12 @@ TEST(ExampleStudy, TheEngineRecoversWhatWasPutIn)
 
     analyzer->ResolveAllIsotopeEffects(DeisotopeStrategy::Aggressive);
     analyzer->DeisotopeAllTargets(DeisotopeStrategy::Aggressive);
-    analyzer->SelectChannel(targets[study.IndexOfCompound("PC 28:0 (IS)")]->RelatedTargets().at(0));
+    const int standard = study.IndexOfCompound("PC 28:0 (IS)");
+    analyzer->SelectChannel(targets[standard]->RelatedTargets().at(0));
+    analyzer->SelectedChannel()->IntegrationTimeWindow()->Set(*targets[standard]->IntegrationTimeWindow());
     analyzer->_FindPeakAndAddAnchor();
 
-    const double standardApex = study.compounds[0].retentionTime;
+    const double standardApex = study.compounds[standard].retentionTime;
     for (std::size_t s = 0; s < study.samples.size(); ++s) {
         const auto& sample = study.samples[s];
         const auto& anchors = *(*analyzer->DataFiles())[s]->RetentionTimeAnchorPoints();
