@@ -124,7 +124,7 @@ double Isotope::iRatio(int countC, int countH, int countN, int countO, int delta
         const auto [c13, h2, n15, o17, o18] = counts;
         ratio += Abundance(Constants::ratio13C, countC, c13) * Abundance(Constants::ratio2H, countH, h2) *
                  Abundance(Constants::ratio15N, countN, n15) * Abundance(Constants::ratio17O, countO, o17) *
-                 Abundance(Constants::ratio18O, countO - o17, o18);
+                 Abundance(Constants::ratio18O, std::max(countO, 0) - o17, o18);
     });
     return ratio;
 }

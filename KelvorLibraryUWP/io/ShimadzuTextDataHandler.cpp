@@ -71,10 +71,11 @@ std::optional<BlockTitle> ReadBlockTitle(std::string_view line)
 
 double CollisionEnergy(const BlockTitle& title, const Shimadzu::MrmSchedule* schedule)
 {
-    if (!schedule || !title.event)
+    const auto q1 = Decimal::TryParse(title.q1, Culture::Invariant());
+    const auto q3 = Decimal::TryParse(title.q3, Culture::Invariant());
+    if (!schedule || !title.event || !q1 || !q3)
         return Transition::NoCE;
-    return schedule->CollisionEnergyFromEvent(*title.event, Decimal::Parse(title.q1, Culture::Invariant()),
-                                              Decimal::Parse(title.q3, Culture::Invariant()), title.polarity);
+    return schedule->CollisionEnergyFromEvent(*title.event, *q1, *q3, title.polarity);
 }
 
 std::string WithoutFolders(const std::string& path)

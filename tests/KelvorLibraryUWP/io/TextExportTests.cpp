@@ -1,6 +1,8 @@
 #include "KelvorLibraryUWP/io/ShimadzuTextDataHandler.h"
 
+#include "KelvorLibraryUWP/analysis/Analyzer2.h"
 #include "KelvorLibraryUWP/io/MrmSchedule.h"
+#include "KelvorLibraryUWP/model/DataFileHandler.h"
 #include "platform/core/Text.h"
 #include "tests/support/Await.h"
 #include "tests/support/Builders.h"
@@ -64,6 +66,31 @@ TEST(TextExport, ReadsNamesAndSortedBlocksWhateverTheCultureAndTheLineEnds)
         EXPECT_THAT(trace.OriginalIntensity(), ElementsAre(10, 20));
         EXPECT_EQ(trace.Owner(), file.get());
     }
+}
+
+TEST(TextExport, WrittenAsADataFileItGivesTheAreasOfItsPeaks)
+{
+    const Testing::Peak peak{.time = 4, .height = 800};
+    const TraceData signal = Testing::MakePeaks({peak});
+    std::vector<std::string> points;
+    for (int i = 0; i < signal.Length(); ++i)
+        points.push_back(Platform::FormatFixed(signal.Time()[i], 3) + "\t" +
+                         Platform::FormatFixed(signal.Intensity()[i], 4));
+    const Testing::TemporaryFolder folder;
+    const auto converted =
+        Convert(header + Block("(E+)m/z 760.60>184.10", points) + someBlock, {.createCompactTrace = true});
+    Testing::Await(DataFileHandler::SerializeDataAsync(converted, folder.File("sample.kvd")));
+
+    const auto file = DataFileHandler::DeserializeData(folder.File("sample.kvd"));
+    Analyzer2 analyzer;
+    analyzer.AddDataFile(file);
+    EXPECT_EQ(file->FileName(), "ソ表.lcd");
+    const ItemList channels = analyzer.Channels()->Items();
+    ASSERT_EQ(channels.size(), 2u);
+    EXPECT_EQ(channels[1]->Transition(), Transition(760.6, 184.1, Polarity::Positive));
+    const auto area = [&](const IntegrationTarget& channel) { return channel.AreasOf(channel, file)[0].Area; };
+    EXPECT_DOUBLE_EQ(area(*channels[0]), 15 * 30);
+    EXPECT_NEAR(area(*channels[1]), peak.Area(), 0.01);
 }
 
 TEST(TextExport, TakesCollisionEnergiesFromAMethodTableOfAnyCulture)
