@@ -77,7 +77,7 @@ void MainViewModel::RemoveDeisotopingResultsForAllTargets()
     ShowPresentState();
 }
 
-/// Deisotoping can fail on a library's formula; the switch must not stay on then.
+/// Deisotoping a large study can run out of memory; the switch must not stay on then.
 void MainViewModel::FollowDeisotopingOfAnalyzer()
 {
     if (IsDeisotoped() == true && !_analyzer->IsDeisotoped())
