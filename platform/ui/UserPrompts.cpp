@@ -7,10 +7,12 @@
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace Platform {
 
@@ -50,6 +52,21 @@ auto Open(QDialog* dialog, Answer answer)
     return source.Task();
 }
 
+/// Qt's own dialog cuts sizes and dates short, and lists a type that is the same for every file.
+void FitFileList(QFileDialog& dialog)
+{
+    enum Column { Name, Size, Type, Date };
+    const auto* list = dialog.findChild<QTreeView*>("treeView");
+    if (!list)
+        return; // the desktop's dialog is in use
+    QHeaderView& header = *list->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(Name, QHeaderView::Stretch);
+    header.setSectionResizeMode(Size, QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(Date, QHeaderView::ResizeToContents);
+    header.hideSection(Type);
+}
+
 Task<std::vector<std::string>> AskFiles(const QString& title, const std::vector<FileTypeChoice>& choices,
                                         QFileDialog::FileMode mode)
 {
@@ -65,6 +82,7 @@ Task<std::vector<std::string>> AskFiles(const QString& title, const std::vector<
         filters << FilterOf(choice);
     dialog->setNameFilters(filters);
     dialog->resize(820, 520);
+    FitFileList(*dialog);
     return Open(dialog, [dialog] {
         std::vector<std::string> paths;
         for (const QString& path : dialog->result() == QDialog::Accepted ? dialog->selectedFiles() : QStringList())
