@@ -270,7 +270,7 @@ TEST_F(ChromGridTest, ThePictureHoldsEveryPanelInOrderAlsoThoseNeverShown)
     ASSERT_EQ(picture.size(), QSize(1200, 3000));
     const auto& layout = PanelAt(0).cg().Layout();
     for (int i = 0; i < 30; ++i) {
-        const QRect secondPeak(i % 3 * 400 + qRound(At(6).X), i / 3 * 300, 100, 300);
+        const QRect secondPeak(i % 3 * 400 + qRound(At(6).X), i / 3 * 300 + 100, 100, qRound(layout.originY) - 99);
         const QRect curve = BoundsOf(picture, ChromGeometry::DeisotopedChartColor, 130, secondPeak);
         EXPECT_NEAR(curve.height(), i < 29 ? layout.plotAreaHeight * 100 * (i + 1) / 5000 : 0, 2) << i;
     }
