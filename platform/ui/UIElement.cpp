@@ -264,7 +264,6 @@ void UIElement::set_AccessibleName(const std::string& name)
 void UIElement::set_Style(const std::string& name)
 {
     _widget.setObjectName(QString::fromStdString(name));
-    _widget.setAttribute(Qt::WA_StyledBackground);
     Restyle(_widget);
     UpdateHitTesting();
     InvalidateMeasure();

@@ -94,9 +94,8 @@ void WindowFrame::AddCaptionButtons()
     QWidget& buttons = _captionButtons->Widget();
     const Color color = _window.TitleBar().ButtonBackgroundColor();
     buttons.setParent(this);
-    buttons.setObjectName("Caption");
-    buttons.setStyleSheet("#Caption { background: " + QColor(color.R, color.G, color.B, color.A).name(QColor::HexArgb) +
-                          "; }");
+    buttons.setPalette(QPalette(Qt::transparent, QColor(color.R, color.G, color.B, color.A)));
+    buttons.setAutoFillBackground(color.A > 0);
 }
 
 void WindowFrame::ShowContent()
