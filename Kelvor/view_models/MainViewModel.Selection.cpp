@@ -1,18 +1,9 @@
 #include "Kelvor/view_models/MainViewModel.h"
 
+#include "platform/core/ScopedFlag.h"
+
 namespace Kelvor::ViewModels {
 namespace {
-
-/// Holds a flag up until the end of the scope, however that is left.
-class RaisedFlag {
-public:
-    explicit RaisedFlag(bool& flag) : _flag(flag), _before(std::exchange(flag, true)) {}
-    ~RaisedFlag() { _flag = _before; }
-
-private:
-    bool& _flag;
-    bool _before;
-};
 
 std::shared_ptr<IntegrationTarget> SelectionOf(const ItemListViewModel& list)
 {
@@ -156,7 +147,7 @@ void MainViewModel::Show(const Item& item, IntegrationTargetType type)
 void MainViewModel::ShowPresentState()
 {
     {
-        const RaisedFlag copying(_isCopyingWindow);
+        const Platform::ScopedFlag copying(_isCopyingWindow);
         integrationTimeWindow()->Set(*_shownItem->IntegrationTimeWindow());
         _analyzer->UpdateDisplayRanges();
         UpdateChromControlViewModel();
@@ -179,7 +170,7 @@ void MainViewModel::IntegrationTimeWindow_PropertyChanged()
 
 void MainViewModel::UpdateAnalyzer()
 {
-    const RaisedFlag copying(_isCopyingWindow);
+    const Platform::ScopedFlag copying(_isCopyingWindow);
     _shownItem->MoveIntegrationTimeWindow(integrationTimeWindow()->start(), integrationTimeWindow()->end());
 }
 

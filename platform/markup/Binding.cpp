@@ -1,27 +1,12 @@
 #include "platform/markup/Binding.h"
 
+#include "platform/core/ScopedFlag.h"
 #include "platform/markup/BindingObject.h"
 #include "platform/ui/TextBox.h"
 
 #include <utility>
 
 namespace Platform {
-namespace {
-
-/// Gives a flag a value for as long as it lives.
-class ScopedFlag {
-public:
-    ScopedFlag(bool& flag, bool value) : _flag(flag), _previous(std::exchange(flag, value)) {}
-    ScopedFlag(const ScopedFlag&) = delete;
-    ScopedFlag& operator=(const ScopedFlag&) = delete;
-    ~ScopedFlag() { _flag = _previous; }
-
-private:
-    bool& _flag;
-    bool _previous;
-};
-
-} // namespace
 
 Binding::Binding(BindingObject& owner, const PathStep& source, const std::shared_ptr<DependencyObject>& target,
                  const BindingAccess& access)
