@@ -268,6 +268,9 @@ bool ItemsHost::OnWidgetEvent(QEvent& event)
 {
     if (event.type() == QEvent::KeyPress)
         return OnKeyPress(static_cast<QKeyEvent&>(event));
+    // A list that was collapsed prepares its containers anew.
+    if (event.type() == QEvent::Show && !event.spontaneous())
+        OnItemsChanged();
     if (event.type() == QEvent::FocusIn || event.type() == QEvent::FocusOut) {
         const auto& change = static_cast<QFocusEvent&>(event);
         const bool isByTab = change.reason() == Qt::TabFocusReason || change.reason() == Qt::BacktabFocusReason;

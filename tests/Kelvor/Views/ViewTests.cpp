@@ -89,6 +89,7 @@ TEST_F(MainWindow, EveryControlHasANameAndAToolTip)
 TEST_F(MainWindow, ASmallScreenShowsTwoPanelsAbreastAndClearsTheCaptionButtons)
 {
     OpenSamples();
+    Click("Average"); // enough panels for a scroll bar
     EXPECT_GE(LeftOf(*Find("A sample with a long name")), LeftOf(*Find("A")) + 400);
     EXPECT_EQ(App::MainPage()->ActualWidth(), 1280);
     EXPECT_EQ(App::MainPage()->titleBarBar->ActualWidth(),
