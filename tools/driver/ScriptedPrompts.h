@@ -25,6 +25,12 @@ public:
     void WillPick(std::vector<std::string> paths) { _picks.push_back(std::move(paths)); }
     /// Queues the answer of one pop-up menu. A menu without that label is an error.
     void WillChoose(std::string label) { _choices.push_back(std::move(label)); }
+    /// Drops the answers that nothing has asked for.
+    void ForgetAnswers()
+    {
+        _picks.clear();
+        _choices.clear();
+    }
 
     bool allowsReplacing = true;
 
@@ -33,11 +39,14 @@ public:
     std::vector<std::string> askedToReplace;       ///< file names
     std::vector<Message> messages;
 
-    Platform::Task<std::vector<std::string>> AskFilesToOpen(const std::vector<std::string>& extensions, bool several) override;
-    Platform::Task<std::vector<std::string>> AskFileToSave(const std::vector<Platform::FileTypeChoice>& choices) override;
+    Platform::Task<std::vector<std::string>> AskFilesToOpen(const std::vector<std::string>& extensions,
+                                                            bool several) override;
+    Platform::Task<std::vector<std::string>>
+    AskFileToSave(const std::vector<Platform::FileTypeChoice>& choices) override;
     Platform::Task<bool> AskToReplace(const std::string& fileName) override;
     Platform::Task<> ShowMessage(const std::string& title, const std::string& content) override;
-    Platform::Task<std::optional<std::size_t>> AskCommand(const std::vector<std::string>& labels, Platform::Point position) override;
+    Platform::Task<std::optional<std::size_t>> AskCommand(const std::vector<std::string>& labels,
+                                                          Platform::Point position) override;
 
 private:
     Platform::IUserPrompts* _previous;
