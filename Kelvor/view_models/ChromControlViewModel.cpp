@@ -9,6 +9,8 @@
 #include "platform/ui/SelectorItem.h"
 #include "platform/ui/VisualTreeHelper.h"
 
+#include <utility>
+
 namespace Kelvor::ViewModels {
 
 using namespace Platform;
