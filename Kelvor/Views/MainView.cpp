@@ -9,7 +9,9 @@
 #include "Kelvor/Views/TargetListControlView.h"
 #include "Kelvor/view_models/Converters.h"
 #include "Kelvor/view_models/MainViewModel.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/TextBlock.h"
 #include "platform/ui/Window.h"
 
 using namespace Platform;
@@ -23,6 +25,18 @@ MainView::MainView()
     set_DataContext(Object(this));
     set_ViewModel(std::make_shared<ViewModels::MainViewModel>());
     InitializeComponent();
+    _sizeChanged =
+        SizeChanged.Subscribe([this](UIElement&, SizeChangedEventArgs& args) { FitCaptionsTo(args.NewSize.Width); });
+}
+
+/// A narrow window drops some captions rather than clip them all.
+void MainView::FitCaptionsTo(double width)
+{
+    constexpr double WidthForAllCaptions = 1220;
+    const bool hasRoom = width >= WidthForAllCaptions;
+    for (const auto& button : RightTopBar->Children())
+        button->As<Button>()->set_Content(hasRoom ? button->AccessibleName() : "");
+    panelSizeLabel->set_Visibility(hasRoom ? Visibility::Visible : Visibility::Collapsed);
 }
 
 void MainView::OnNavigatedTo(NavigationEventArgs& args)

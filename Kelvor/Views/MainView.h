@@ -27,9 +27,11 @@ public:
     void OnNavigatedTo(Platform::NavigationEventArgs& args) override;
 
 private:
+    void FitCaptionsTo(double width);
     void SetTitleBar();
     void CoreTitleBar_LayoutMetricsChanged(const Platform::CoreApplicationViewTitleBar& titleBar);
 
+    Platform::Subscription _sizeChanged;
     Platform::Subscription _layoutMetricsChanged;
 };
 

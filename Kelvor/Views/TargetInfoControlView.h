@@ -37,7 +37,7 @@ public:
         SetValue(SelectedTargetProperty, std::move(value));
     }
 
-    /// Selects the row of the editor that has got the focus: the commands and the choice of a standard act on it.
+    /// Selects the row of the editor that the user has turned to: the commands and the choice of a standard act on it.
     void TextBox_GotFocus(Platform::UIElement& sender, Platform::RoutedEventArgs& args);
 
 private:

@@ -19,7 +19,7 @@ namespace Platform {
 
 namespace {
 
-constexpr QSize LeastSize{900, 560};
+constexpr QSize LeastSize{940, 540};
 constexpr QSize PreferredSize{1600, 960};
 
 bool IsInput(const QEvent& event)

@@ -96,6 +96,15 @@ TEST_F(MainWindow, ASmallScreenShowsTwoPanelsAbreastAndClearsTheCaptionButtons)
               1280 - Window::Current().CoreTitleBar().SystemOverlayRightInset());
 }
 
+TEST_F(MainWindow, ANarrowWindowDropsTheCopyCaptionsInsteadOfSqueezingTheCommands)
+{
+    const double width = Find("Open data files")->ActualWidth();
+    EXPECT_EQ(TextOf("Copy target results"), "Copy target results");
+    Resize(960, 540);
+    EXPECT_EQ(TextOf("Copy target results"), "");
+    EXPECT_EQ(Find("Open data files")->ActualWidth(), width);
+}
+
 TEST_F(MainWindow, OnlyTheLongCommandsAreDisabledWhileBusy)
 {
     ViewModel().set_IsUIButtonsEnabled(false);
