@@ -78,7 +78,7 @@ void ShowDataRegion(const Traces& traces, bool asRead, TimeWindow& display, Inte
 void ShowWithMargin(const Traces& traces, const TimeWindow window, TimeWindow& display, IntensityRange& intensities)
 {
     const double margin = 1.5 * window.width();
-    if (margin == 0 || std::isnan(margin))
+    if (margin == 0 || !std::isfinite(margin))
         return;
     const TimeRange region = DataRegion(traces);
     display.Set(window.start() - margin, window.end() + margin);
