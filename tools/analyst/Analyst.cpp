@@ -46,12 +46,21 @@ std::shared_ptr<ListViewBase> List(const std::string& name)
     return Find(name)->As<ListViewBase>();
 }
 
-std::vector<std::string> NamesIn(const std::string& list)
+template <class Text>
+std::vector<std::string> TextsOfItems(const std::string& list, Text text)
 {
-    std::vector<std::string> names;
+    std::vector<std::string> texts;
     for (const Object& item : List(list)->Items())
-        names.push_back(item.As<std::shared_ptr<IntegrationTarget>>()->CompoundName());
-    return names;
+        texts.push_back(std::invoke(text, item.As<std::shared_ptr<IntegrationTarget>>()));
+    return texts;
+}
+
+std::size_t RowOfChannel(const std::vector<std::string>& texts, const std::string& text)
+{
+    const auto found = std::ranges::find(texts, text);
+    if (found == texts.end())
+        throw LookupError("The list has no channel \"" + text + "\".");
+    return found - texts.begin();
 }
 
 /// The container of an item, scrolled into view.
@@ -124,7 +133,7 @@ void Analyst::SetPanelSize(double width) const
 {
     const auto slider = Find("Panel size")->As<Slider>();
     const auto distance = [&] { return std::abs(slider->Value() - width); };
-    Click(slider);
+    slider->Focus();
     for (const auto& [up, down] : {std::pair{"PgUp", "PgDown"}, std::pair{"Right", "Left"}}) {
         for (double before = INFINITY; distance() > 0 && distance() < before;) {
             before = distance();
@@ -178,16 +187,18 @@ void Analyst::SaveTargets(const std::string& path)
 
 std::vector<std::string> Analyst::ListedChannels() const
 {
-    return NamesIn(ChannelList);
+    return TextsOfItems(ChannelList, &IntegrationTarget::CompoundName);
 }
 
 void Analyst::ChooseChannel(const std::string& name) const
 {
-    const auto names = ListedChannels();
-    const auto found = std::ranges::find(names, name);
-    if (found == names.end())
-        throw LookupError("The list has no channel \"" + name + "\".");
-    Click(Reveal(ChannelList, found - names.begin()));
+    Click(Reveal(ChannelList, RowOfChannel(ListedChannels(), name)));
+}
+
+void Analyst::ChooseChannelOf(const std::string& compound) const
+{
+    const auto compounds = TextsOfItems(ChannelList, &IntegrationTarget::RelatedReferencesString);
+    Click(Reveal(ChannelList, RowOfChannel(compounds, compound)));
 }
 
 void Analyst::Filter(const std::string& words) const
@@ -256,7 +267,7 @@ void Analyst::SetLevel(std::size_t panel, double level) const
 
 std::vector<std::string> Analyst::ListedTargets() const
 {
-    return NamesIn(TargetRows);
+    return TextsOfItems(TargetRows, &IntegrationTarget::CompoundName);
 }
 
 Element Analyst::TargetControl(std::size_t row, const std::string& name) const

@@ -16,8 +16,9 @@ class MainViewModel;
 namespace Driver {
 
 /// Runs the whole program under the caller's Qt application, and does what its user does, by mouse and keyboard alone.
-/// Only scrolling an item into view takes a short cut. Each action returns once the program is idle again, and what
-/// cannot be done is an error. The functions of WindowDriver.h work on the same window. There is one at a time.
+/// Only scrolling to an item and tabbing to the slider are cut short. Each action returns once the program is idle
+/// again, and what cannot be done is an error. The functions of WindowDriver.h work on the same window. There is one at
+/// a time.
 ///
 /// Controls go by their accessible names, channels by the names that their list shows. Panels and target rows are
 /// counted from 0, in the order shown.
@@ -61,6 +62,8 @@ public:
     /// All that pass the filter, in view or not.
     std::vector<std::string> ListedChannels() const;
     void ChooseChannel(const std::string& name) const;
+    /// The first that shows this as its library names.
+    void ChooseChannelOf(const std::string& compound) const;
     void Filter(const std::string& words) const;
     /// Switches sorting on, by "Height" or "Area".
     void SortBy(const std::string& mode) const;
