@@ -33,6 +33,8 @@ void ChromGeometry::Measure(Session& session, float width)
     _layout.variableFontSize = std::clamp(width / 25, MinFontSize, MaxFontSize);
     _layout.drawLabels = width >= MinWidthForLabels;
     _layout.titleOffsetFromXAxis = _layout.titleOffsetFromYAxis = LabelOffsetFromAxis;
+    // The plot begins beneath the information line and the first legend line, which would hide the tallest peak's apex.
+    _layout.marginTop = TextTop + std::ceil(LineHeight(session)) * (_layout.drawLabels ? 2 : 1);
     if (!_layout.drawLabels)
         return;
 
@@ -45,7 +47,6 @@ void ChromGeometry::Measure(Session& session, float width)
     _layout.yLabelTextWidth = std::ceil(std::max(ySample.Width(), yWidest.Width()));
     _layout.titleOffsetFromXAxis += _layout.xLabelTextHeight;
     _layout.titleOffsetFromYAxis += _layout.yLabelTextWidth;
-    _layout.marginTop += std::ceil(_layout.yLabelTextHeight / 2);
     _layout.marginRight += std::ceil(_layout.xLabelTextWidth / 2);
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 constexpr Color TextColor = Colors::DimGray;
 
-/// The tallest peak reaches up into the texts. A white rim keeps them legible and hides little of the curve.
+/// A curve beyond the range, and further legend lines, can cross each other. A white rim keeps them legible and hides
+/// little of the curve.
 void DrawTextOverCurves(CanvasDrawingSession& session, const CanvasTextLayout& text, float x, float y)
 {
     constexpr Point Rim[] = {{-2, 0}, {2, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
@@ -121,7 +122,7 @@ void ChromGeometry::DrawLegend(Session& session) const
     for (std::size_t i = 0; i < _kelvor.size(); ++i) {
         const CanvasTextLayout line = FitLine(session, LegendLine(i, _kelvor[i]->Transition()), "");
         // The first line is the information line's.
-        const float top = _layout.marginTop + static_cast<float>(i + 1) * LineHeight(session);
+        const float top = TextTop + static_cast<float>(i + 1) * LineHeight(session);
         if (top + line.LineHeight() > _layout.originY)
             break;
         DrawTextOverCurves(session, line, TextLeft(), top);
@@ -130,8 +131,8 @@ void ChromGeometry::DrawLegend(Session& session) const
 
 void ChromGeometry::DrawNoData(Session& session) const
 {
-    session.DrawTextLayout(FitLine(session, _fileName, ""), TextLeft(), _layout.marginTop, TextColor);
-    session.DrawText("No Data", TextLeft(), _layout.marginTop + LineHeight(session), TextColor, TextFormat());
+    session.DrawTextLayout(FitLine(session, _fileName, ""), TextLeft(), TextTop, TextColor);
+    session.DrawText("No Data", TextLeft(), TextTop + LineHeight(session), TextColor, TextFormat());
 }
 
 void ChromGeometry::DrawInfoLine(Session& session) const
@@ -144,8 +145,7 @@ void ChromGeometry::DrawInfoLine(Session& session) const
                  FormatFixed(_integrationTimeWindow->end(), 2) + " (min)";
     }
     const Kelvor::DataFile* owner = _kelvor.front()->Owner();
-    DrawTextOverCurves(session, FitLine(session, owner ? owner->SampleName() : _fileName, window), TextLeft(),
-                       _layout.marginTop);
+    DrawTextOverCurves(session, FitLine(session, owner ? owner->SampleName() : _fileName, window), TextLeft(), TextTop);
 }
 
 float ChromGeometry::LineHeight(Session& session) const

@@ -138,6 +138,7 @@ public:
 private:
     static constexpr float MinFontSize = 10;
     static constexpr float MaxFontSize = 16;
+    static constexpr float TextTop = 4;
 
     struct Layers {
         Platform::CanvasRenderTarget frame, chromatograms;
