@@ -34,7 +34,7 @@ void ChromGeometry::Measure(Session& session, float width)
     _layout.drawLabels = width >= MinWidthForLabels;
     _layout.titleOffsetFromXAxis = _layout.titleOffsetFromYAxis = LabelOffsetFromAxis;
     // The plot begins beneath the information line and the first legend line, which would hide the tallest peak's apex.
-    _layout.marginTop = TextTop + std::ceil(LineHeight(session)) * (_layout.drawLabels ? 2 : 1);
+    _layout.marginTop = TextTop + std::ceil(LineHeight(session)) * (_layout.drawLabels ? 2 : 1) + 2;
     if (!_layout.drawLabels)
         return;
 

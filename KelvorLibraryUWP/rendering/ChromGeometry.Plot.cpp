@@ -14,8 +14,7 @@ namespace {
 
 constexpr Color TextColor = Colors::DimGray;
 
-/// A curve beyond the range, and further legend lines, can cross each other. A white rim keeps them legible and hides
-/// little of the curve.
+/// All but the first legend line lie over the plot. A white rim keeps them legible and hides little of the curves.
 void DrawTextOverCurves(CanvasDrawingSession& session, const CanvasTextLayout& text, float x, float y)
 {
     constexpr Point Rim[] = {{-2, 0}, {2, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
@@ -79,6 +78,8 @@ void ChromGeometry::DrawChromatograms(Session& session) const
         if (_isDeisotopedChartVisible)
             DrawCurve(session, time, trace->Intensity(), DeisotopedChartColor);
     }
+    // A curve beyond the range, as the original of a deisotoped one often is, ends short of the texts.
+    session.FillRectangle(_layout.originX + 1, 0, _layout.plotAreaWidth, _layout.marginTop - 3, Colors::White);
     DrawAnchors(session);
     if (_layout.drawLabels)
         DrawLegend(session);
@@ -145,7 +146,8 @@ void ChromGeometry::DrawInfoLine(Session& session) const
                  FormatFixed(_integrationTimeWindow->end(), 2) + " (min)";
     }
     const Kelvor::DataFile* owner = _kelvor.front()->Owner();
-    DrawTextOverCurves(session, FitLine(session, owner ? owner->SampleName() : _fileName, window), TextLeft(), TextTop);
+    session.DrawTextLayout(FitLine(session, owner ? owner->SampleName() : _fileName, window), TextLeft(), TextTop,
+                           TextColor);
 }
 
 float ChromGeometry::LineHeight(Session& session) const
