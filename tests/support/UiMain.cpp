@@ -7,12 +7,6 @@
 #include <QClipboard>
 #include <gmock/gmock.h>
 
-/// The font library keeps its configuration until the process ends.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
-
 namespace {
 
 /// Gives each test a new window and an empty clipboard, and fails it on any error that it does not expect.

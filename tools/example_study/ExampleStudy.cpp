@@ -72,13 +72,16 @@ std::string FileName(int position, int files, std::string sampleName)
     return std::string(digits - number.size(), '0') + number + "_" + sampleName + ".kvd";
 }
 
-Sample WriteSample(int position, const std::string& folder, const Options& options,
-                   const std::vector<Compound>& compounds)
+/// A generator for each sample, so that the order in which threads run does not show.
+std::mt19937 GeneratorFor(int position, const Options& options)
 {
-    // A generator for each sample, so that the order in which threads run does not show.
     std::seed_seq seed{options.seed, static_cast<unsigned>(position)};
-    std::mt19937 random(seed);
+    return std::mt19937(seed);
+}
 
+Sample DrawSample(int position, const std::string& folder, const Options& options,
+                  const std::vector<Compound>& compounds, std::mt19937& random)
+{
     const Vial vial = VialAt(position, options.standards);
     Sample sample;
     sample.name = options.sampleNamePrefix + vial.name;
@@ -91,7 +94,14 @@ Sample WriteSample(int position, const std::string& folder, const Options& optio
         const double concentration = compound.concentration * RelativeAmount(vial, compound, random);
         sample.areas.push_back(concentration * sample.injectionVolume * AreaPerConcentration);
     }
+    return sample;
+}
 
+void WriteSample(int position, const std::string& folder, const Options& options,
+                 const std::vector<Compound>& compounds)
+{
+    std::mt19937 random = GeneratorFor(position, options);
+    const Sample sample = DrawSample(position, folder, options, compounds, random);
     const Platform::StorageFile destination(sample.path);
     DataFile file;
     file.VenderInfo().Add("Instrument", "Simulated");
@@ -99,7 +109,6 @@ Sample WriteSample(int position, const std::string& folder, const Options& optio
     file.set_FileName(destination.Name());
     file.set_Kelvor(Inject(sample, compounds, options.points, random));
     destination.ReplaceContents(DataFileHandler::SerializeData(file));
-    return sample;
 }
 
 /// A library is a list of targets with three more columns.
@@ -135,20 +144,30 @@ int Study::IndexOfCompound(const std::string& name) const
     return static_cast<int>(found - compounds.begin());
 }
 
-Study Write(const std::string& folder, const Options& options)
+Study Describe(const std::string& folder, const Options& options)
 {
     if (options.files < 1 || options.transitions < 1 || options.points < 2)
         throw Platform::ArgumentError("A study needs at least one file, one transition and two points.");
     if (options.standards < 0 || options.internalStandards < 0)
         throw Platform::ArgumentError("A number of standards cannot be negative.");
-    std::filesystem::create_directories(folder);
 
     Study study{.compounds = MakeLipids(options.transitions, options.internalStandards),
-                .samples = std::vector<Sample>(options.files),
+                .samples = {},
                 .libraryPath = folder + "/library.txt",
                 .targetsPath = folder + "/targets.tdf"};
+    for (int position = 0; position < options.files; ++position) {
+        std::mt19937 random = GeneratorFor(position, options);
+        study.samples.push_back(DrawSample(position, folder, options, study.compounds, random));
+    }
+    return study;
+}
+
+Study Write(const std::string& folder, const Options& options)
+{
+    Study study = Describe(folder, options);
+    std::filesystem::create_directories(folder);
     Platform::ParallelFor(study.samples.size(), [&](std::size_t position) {
-        study.samples[position] = WriteSample(static_cast<int>(position), folder, options, study.compounds);
+        WriteSample(static_cast<int>(position), folder, options, study.compounds);
     });
     Platform::StorageFile(study.libraryPath).ReplaceContents(CompoundTable(study.compounds, true));
     Platform::StorageFile(study.targetsPath).ReplaceContents(CompoundTable(study.compounds, false));

@@ -77,4 +77,7 @@ struct Study {
 /// Numbers in the two text files are in the current culture. Equal options give equal files.
 Study Write(const std::string& folder, const Options& options = {});
 
+/// What `Write` returns, without writing anything.
+Study Describe(const std::string& folder, const Options& options = {});
+
 } // namespace Kelvor::ExampleStudy
