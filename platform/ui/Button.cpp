@@ -60,6 +60,9 @@ void ButtonBase::FitIcon()
 
 bool ButtonBase::OnWidgetEvent(QEvent& event)
 {
+    // The button's row may have been given another item since the press.
+    if (event.type() == QEvent::MouseButtonRelease && !IsPressed())
+        ButtonOf(*this).setDown(false);
     if (event.type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent&>(event).key()) {
         case Qt::Key_Return:

@@ -10,7 +10,7 @@ namespace Platform {
 class UIElement;
 
 struct RoutedEventArgs {
-    UIElement* OriginalSource = nullptr; ///< the element on which the event started
+    UIElement* OriginalSource = nullptr; ///< the element that raised the event
 };
 
 struct TappedRoutedEventArgs : RoutedEventArgs {};

@@ -14,7 +14,6 @@ public:
         InsertVisualChild(index, std::move(child));
     }
     void RemoveChild(UIElement& child) { RemoveVisualChild(child); }
-    void ClearChildren();
 
 protected:
     Panel();

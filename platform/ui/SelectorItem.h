@@ -33,7 +33,4 @@ private:
     std::optional<std::size_t> _index; ///< as of the last layout; none while the container waits
 };
 
-using ListViewItem = SelectorItem;
-using GridViewItem = SelectorItem;
-
 } // namespace Platform

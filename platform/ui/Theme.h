@@ -17,8 +17,7 @@ namespace Platform {
 //   text blocks       Title, Heading (bold)   Secondary (grey)   ColumnTitle (grey, bold)
 //                     Tag (tappable label)   MenuItem (tappable line of a flyout)
 //   text boxes        Value (looks like plain text; for read-only boxes)
-//   buttons           flat by default, square if they have only an icon; Outlined
-//                     Mark (a toggle whose state still shows on a selected row)
+//   buttons           Mark (a toggle whose state still shows on a selected row)
 //
 // Names for `set_Icon`:
 //   open  library  target  save  average  table  copy-picture  copy-channels  copy-targets  deisotope  zoom

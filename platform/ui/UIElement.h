@@ -158,6 +158,8 @@ protected:
     /// Says that the size which the element needs has changed.
     virtual void InvalidateMeasure();
     void Raise(const ElementEvent<RoutedEventArgs>& event);
+    /// Whether the left button went down on the element, and nothing has broken the click off since.
+    bool IsPressed() const { return _isPressed; }
 
 private:
     friend class ElementItem;

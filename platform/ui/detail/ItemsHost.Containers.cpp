@@ -98,11 +98,11 @@ void ItemsHost::Realize(ListViewBase& list)
     const std::vector<Object> items(list.Items().begin() + first, list.Items().begin() + last);
     const Containers kept = MatchContainers(items);
 
-    // One item's error must not keep the others from being shown.
     for (const auto& container : Realized()) {
         if (std::ranges::find(kept, container) == kept.end())
             Recycle(list, container);
     }
+    // One item's error must not keep the others from being shown.
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (kept[i] && !rebinds)
             kept[i]->_index = first + i;

@@ -184,6 +184,17 @@ TEST_F(Rows, TypedTextGoesToItsOwnItemWhenTheRowIsTakenAway)
     EXPECT_EQ(TopRow(), "5000");
 }
 
+TEST_F(Rows, AClickBegunOnOneItemDoesNotEndOnAnother)
+{
+    Fill(0, 5);
+    const auto button = Driver::Find("Mark");
+    Driver::Press(button);
+    Fill(100, 5);
+    Driver::Release(button);
+
+    EXPECT_THAT(log, ElementsAre());
+}
+
 TEST_F(Rows, StayTrueToTheItemsWhateverHandlersDoToThem)
 {
     std::mt19937 random(1);
