@@ -28,7 +28,10 @@ void Analyzer2::AddDataFile(const std::shared_ptr<DataFile>& dataFile)
     for (const auto& channel : ChannelItems())
         channel->TakeDataFile(dataFile);
     _dataFiles->push_back(dataFile);
-    IntegrationTarget::Recalculate(Pointers(AllItems()), dataFile);
+    // In a run of samples, refitting after the second would repeat what was done after the first.
+    const bool refit = dataFile->DataFileType() == DataFileType::Standard || _haveOpenFilesChanged;
+    IntegrationTarget::Recalculate(Pointers(AllItems()), dataFile, refit);
+    _haveOpenFilesChanged = false;
     AddChannelsForNewTransitions(*dataFile);
 
     _dataFileSubscriptions[dataFile.get()] = dataFile->PropertyChanged.Subscribe(
@@ -99,6 +102,7 @@ void Analyzer2::RemoveDataFile(std::shared_ptr<DataFile> dataFile)
         dataFile = *open;
         std::erase_if(*_dataFiles, [&](const auto& other) { return other->Equals(*dataFile); });
         _dataFileSubscriptions.erase(dataFile.get());
+        _haveOpenFilesChanged = true;
         dataFile->Channels().Clear();
         for (const auto& trace : dataFile->Kelvor())
             trace->Targets().Clear();

@@ -126,6 +126,7 @@ void Analyzer2::Target_PropertyChanged(std::string_view name)
 
 void Analyzer2::Datafile_PropertyChanged(const DataFile& dataFile, std::string_view name)
 {
+    _haveOpenFilesChanged = true;
     if (name == "DataFileType" || (name == "Level" && dataFile.DataFileType() == DataFileType::Standard))
         UpdateCalibrationCurve();
 }

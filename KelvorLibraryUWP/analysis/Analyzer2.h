@@ -264,6 +264,7 @@ private:
     std::shared_ptr<ItemSet> _libraryItems = std::make_shared<ItemSet>();
     bool _targetsAreResolved = false;
     bool _isDeisotoped = false;
+    bool _haveOpenFilesChanged = false; ///< in type or level, or by closing, since the last file was added
 
     CurrentTargetType _currentTargetType = CurrentTargetType::Channel;
     AnalyzerMode _analyzerMode = AnalyzerMode::Channel;

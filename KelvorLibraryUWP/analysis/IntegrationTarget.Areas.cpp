@@ -32,7 +32,8 @@ void IntegrationTarget::CalculateAreaForDataFile(const std::shared_ptr<DataFile>
     AnnounceAreas(Recalculate({this}, dataFile));
 }
 
-ItemList IntegrationTarget::Recalculate(const ItemPointers& items, const std::shared_ptr<DataFile>& onlyFile)
+ItemList IntegrationTarget::Recalculate(const ItemPointers& items, const std::shared_ptr<DataFile>& onlyFile,
+                                        bool refit)
 {
     if (items.empty())
         return {};
@@ -48,8 +49,10 @@ ItemList IntegrationTarget::Recalculate(const ItemPointers& items, const std::sh
     Platform::ParallelFor(items.size(), [&](std::size_t i) {
         if (items[i]->_normalizedBy)
             items[i]->Normalize(onlyFile);
-        items[i]->Calibrate(standards);
-        items[i]->AverageShapes(standards);
+        if (refit) {
+            items[i]->Calibrate(standards);
+            items[i]->AverageShapes(standards);
+        }
     });
 
     ItemList dependants;

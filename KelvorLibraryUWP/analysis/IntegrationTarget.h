@@ -10,6 +10,7 @@
 #include "platform/core/OrderedSet.h"
 
 #include <span>
+#include <unordered_map>
 
 namespace Kelvor {
 
@@ -271,7 +272,9 @@ private:
 
     /// Integrates the items in one data file, or in all for null, and updates whatever follows from their areas.
     /// Announces nothing, and returns the other items whose normalised areas have changed.
-    static ItemList Recalculate(const ItemPointers& items, const std::shared_ptr<DataFile>& onlyFile);
+    /// `refit` may be false where the curves and the reference shapes would come out as they are.
+    static ItemList Recalculate(const ItemPointers& items, const std::shared_ptr<DataFile>& onlyFile,
+                                bool refit = true);
     static void AnnounceAreas(const ItemList& items);
 
     void IntegrationTimeWindow_PropertyChanged();

@@ -2,8 +2,10 @@
 
 #include "platform/core/Errors.h"
 
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,13 +33,13 @@ public:
     std::size_t size() const { return _entries.size(); }
     const value_type& front() const { return _entries.front(); }
 
-    bool Contains(const Key& key) const { return _positions.contains(key); }
+    bool Contains(const Key& key) const { return Find(key) != nullptr; }
 
     /// Null if the key is absent.
     const Value* Find(const Key& key) const
     {
-        const auto found = _positions.find(key);
-        return found == _positions.end() ? nullptr : &_entries[found->second].second;
+        const std::uint32_t position = PositionOf(key);
+        return position == none ? nullptr : &_entries[position].second;
     }
     Value* Find(const Key& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
 
@@ -67,14 +69,11 @@ public:
 
     bool Erase(const Key& key)
     {
-        const auto found = _positions.find(key);
-        if (found == _positions.end())
+        const std::uint32_t position = PositionOf(key);
+        if (position == none)
             return false;
-        const std::size_t position = found->second;
-        _positions.erase(found);
         _entries.erase(_entries.begin() + position);
-        for (auto& entry : _positions)
-            entry.second -= entry.second > position;
+        Reindex();
         return true;
     }
 
@@ -83,15 +82,42 @@ public:
     bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
+    static constexpr std::uint32_t none = ~0u;
+
+    /// The slot that holds the key's position, or else the free one where it belongs.
+    std::size_t SlotOf(const Key& key) const
+    {
+        // Pointers hash to themselves; the golden ratio spreads them.
+        const std::size_t mask = _slots.size() - 1;
+        std::size_t slot = (std::uint64_t{Hash()(key)} * 0x9E3779B97F4A7C15u >> 32) & mask;
+        while (_slots[slot] != none && !Equal()(_entries[_slots[slot]].first, key))
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    std::uint32_t PositionOf(const Key& key) const { return _slots.empty() ? none : _slots[SlotOf(key)]; }
+
+    void Reindex()
+    {
+        _slots.assign(std::bit_ceil(2 * _entries.size()), none);
+        for (std::uint32_t position = 0; position < _entries.size(); ++position)
+            _slots[SlotOf(_entries[position].first)] = position;
+    }
+
     Value& Append(const Key& key, Value value)
     {
         auto& entry = _entries.emplace_back(key, std::move(value));
-        _positions.emplace(entry.first, _entries.size() - 1);
+        if (2 * _entries.size() > _slots.size())
+            Reindex();
+        else
+            _slots[SlotOf(entry.first)] = static_cast<std::uint32_t>(_entries.size() - 1);
         return entry.second;
     }
 
     std::vector<value_type> _entries;
-    std::unordered_map<Key, std::size_t, Hash, Equal> _positions;
+    /// Positions in `_entries`, at most half full. A study has thousands of these maps, and with a node for each key
+    /// opening and closing files spent most of their time waiting for memory.
+    std::vector<std::uint32_t> _slots;
 };
 
 } // namespace Platform

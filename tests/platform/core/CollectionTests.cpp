@@ -22,6 +22,21 @@ TEST(OrderedMap, KeepsInsertionOrderAndLookupsThroughErasure)
     EXPECT_THROW(map.At("x"), LookupError);
 }
 
+TEST(OrderedMap, FindsEveryKeyWhileItGrowsAndShrinks)
+{
+    OrderedMap<int, int> map;
+    for (int key = 0; key < 300; ++key) {
+        EXPECT_FALSE(map.Contains(key * 64));
+        map.Add(key * 64, key);
+    }
+    for (int erased = 0; erased < 300; ++erased) {
+        ASSERT_TRUE(map.Erase(erased * 64));
+        for (int key = 0; key < 300; ++key)
+            ASSERT_EQ(map.Contains(key * 64) ? map.At(key * 64) : -1, key > erased ? key : -1);
+    }
+    EXPECT_EQ(map[7] = 8, 8);
+}
+
 TEST(OrderedSet, KeepsInsertionOrderAndMembershipThroughErasure)
 {
     OrderedSet<int> set{5, 2, 5, 8, 1};
