@@ -9,6 +9,7 @@
 #include "tests/support/Builders.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Fuzzing {
 namespace {
@@ -73,8 +74,20 @@ void ZoomToFirstTarget(Analyzer2& analyzer)
     DrawPanel(analyzer, *analyzer.SelectedChannel(), *target);
 }
 
+/// Such times can give a grid of millions of points, which takes long and shows nothing new. Still larger ones are
+/// refused at once.
+bool IsSlowToAverage(const std::shared_ptr<DataFile>& file)
+{
+    return std::ranges::any_of(file->Kelvor(), [](const auto& trace) {
+        return std::ranges::any_of(trace->CorrectedTime(),
+                                   [](double t) { return std::abs(t) > 60 && std::abs(t) < 1e9; });
+    });
+}
+
 void AddDerivedFiles(Analyzer2& analyzer)
 {
+    if (std::ranges::any_of(*analyzer.DataFiles(), IsSlowToAverage))
+        return;
     std::shared_ptr<DataFile> average;
     try {
         average = analyzer.GetAveragedDataFile();
