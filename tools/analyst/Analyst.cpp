@@ -33,14 +33,6 @@ Element Descendant(const Element& root, const std::string& name)
     return nullptr;
 }
 
-Element FindIn(const Element& root, const std::string& name)
-{
-    const Element found = Descendant(root, name);
-    if (!found)
-        throw LookupError("The item has no element named \"" + name + "\".");
-    return found;
-}
-
 std::shared_ptr<ListViewBase> List(const std::string& name)
 {
     return Find(name)->As<ListViewBase>();
@@ -85,6 +77,14 @@ void SetToggle(const Element& toggle, bool isOn)
 }
 
 } // namespace
+
+Element FindIn(const Element& root, const std::string& name)
+{
+    const Element found = Descendant(root, name);
+    if (!found)
+        throw LookupError("The item has no element named \"" + name + "\".");
+    return found;
+}
 
 Analyst::Analyst(int windowWidth, int windowHeight) : _app(std::make_unique<App>())
 {
@@ -190,15 +190,20 @@ std::vector<std::string> Analyst::ListedChannels() const
     return TextsOfItems(ChannelList, &IntegrationTarget::CompoundName);
 }
 
+Element Analyst::ChannelRow(std::size_t row) const
+{
+    return Reveal(ChannelList, row);
+}
+
 void Analyst::ChooseChannel(const std::string& name) const
 {
-    Click(Reveal(ChannelList, RowOfChannel(ListedChannels(), name)));
+    Click(ChannelRow(RowOfChannel(ListedChannels(), name)));
 }
 
 void Analyst::ChooseChannelOf(const std::string& compound) const
 {
     const auto compounds = TextsOfItems(ChannelList, &IntegrationTarget::RelatedReferencesString);
-    Click(Reveal(ChannelList, RowOfChannel(compounds, compound)));
+    Click(ChannelRow(RowOfChannel(compounds, compound)));
 }
 
 void Analyst::Filter(const std::string& words) const
@@ -223,6 +228,11 @@ Element Analyst::Panel(std::size_t panel) const
 {
     Reveal(PanelGrid, panel);
     return PanelViewModel(panel).canvasControl();
+}
+
+Element Analyst::PanelControl(std::size_t panel, const std::string& name) const
+{
+    return FindIn(Reveal(PanelGrid, panel), name);
 }
 
 Point Analyst::PointAt(std::size_t panel, double minutes) const
@@ -254,13 +264,13 @@ void Analyst::SetSampleType(std::size_t panel, DataFileType type) const
     for (int clicks = 0; PanelViewModel(panel).DataFile()->DataFileType() != type; ++clicks) {
         if (clicks == typesOffered)
             throw InvalidOperationError("The tag does not step to that sample type.");
-        Click(FindIn(Reveal(PanelGrid, panel), "Sample type"));
+        Click(PanelControl(panel, "Sample type"));
     }
 }
 
 void Analyst::SetLevel(std::size_t panel, double level) const
 {
-    Click(FindIn(Reveal(PanelGrid, panel), "Sample level"));
+    Click(PanelControl(panel, "Sample level"));
     ReplaceText("Level", FormatNumber(level));
     PressKey("Esc");
 }

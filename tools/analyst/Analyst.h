@@ -15,6 +15,9 @@ class MainViewModel;
 
 namespace Driver {
 
+/// The first element with this accessible name in an item, visible or not.
+Element FindIn(const Element& root, const std::string& name);
+
 /// Runs the whole program under the caller's Qt application, and does what its user does, by mouse and keyboard alone.
 /// Only scrolling to an item and tabbing to the slider are cut short. Each action returns once the program is idle
 /// again, and what cannot be done is an error. The functions of WindowDriver.h work on the same window. There is one at
@@ -61,6 +64,8 @@ public:
 
     /// All that pass the filter, in view or not.
     std::vector<std::string> ListedChannels() const;
+    /// Scrolls the row into view.
+    Element ChannelRow(std::size_t row) const;
     void ChooseChannel(const std::string& name) const;
     /// The first that shows this as its library names.
     void ChooseChannelOf(const std::string& compound) const;
@@ -73,6 +78,8 @@ public:
     std::size_t PanelCount() const;
     /// Scrolls the panel into view, and gives its canvas.
     Element Panel(std::size_t panel) const;
+    /// Likewise its "Sample type" or "Sample level".
+    Element PanelControl(std::size_t panel, const std::string& name) const;
     /// The pixel of the canvas that is nearest to a time on its axis, half way up.
     Platform::Point PointAt(std::size_t panel, double minutes) const;
     void DragWindow(std::size_t panel, double fromMinutes, double toMinutes) const;
