@@ -125,9 +125,10 @@ void MainViewModel::Show(const Item& item, IntegrationTargetType type)
     _shownItem = item;
     _typeOfLastSelectedItem = type;
 
-    // The item also changes behind our back: by typing, by anchors, through its internal standard.
+    // The item also changes behind our back: by typing, by anchors, through its internal standard. While the analysis
+    // is lent, that news comes on a pool thread, and the panes catch up afterwards.
     const auto follow = [this] {
-        if (!_isCopyingWindow)
+        if (!_freeze && !_isCopyingWindow)
             ShowPresentState();
     };
     _shownItemSubscriptions.Clear();

@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <thread>
+
 namespace Kelvor::ViewModels {
 namespace {
 
@@ -133,6 +136,19 @@ TEST_F(MainViewModelTest, CommandsWaitWhileFilesAreBeingOpened)
     main->OpenFile();
     RunEventsUntil([&] { return !main->progressRingIsActive() && !SampleNames().empty(); });
     EXPECT_THAT(Driver::ClipboardText(), HasSubstr("\tA\t"));
+}
+
+TEST_F(MainViewModelTest, DeisotopingNewFilesLeavesThePanesToTheUiThread)
+{
+    Open({WriteSample("A", 1000)});
+    LoadLibrary(LibraryWith("C42H83NO8P"));
+    SelectChannel(1);
+    main->set_IsDeisotoped(true);
+    std::set<std::thread::id> threads;
+    const auto watch = main->PropertyChanged.Subscribe([&](auto) { threads.insert(std::this_thread::get_id()); });
+    Open({WriteSample("B", 2000)});
+    EXPECT_THAT(threads, ElementsAre(std::this_thread::get_id()));
+    EXPECT_LT(Bars().at(1), 150 * areaPerHeight);
 }
 
 TEST_F(MainViewModelTest, BarsFollowTheWindowTheStandardAndTheCalibration)
