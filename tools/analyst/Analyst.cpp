@@ -253,8 +253,13 @@ void Analyst::DragWindow(std::size_t panel, double fromMinutes, double toMinutes
 void Analyst::ChooseFromMenu(std::size_t panel, const std::string& command)
 {
     const Element canvas = Panel(panel);
+    const std::size_t menusBefore = _prompts.menus.size();
     _prompts.WillChoose(command);
-    Click(canvas, {.button = MouseButton::Right});
+    Click(canvas, {Point{10, 10}, MouseButton::Right});
+    if (_prompts.menus.size() == menusBefore) {
+        _prompts.ForgetAnswers();
+        throw InvalidOperationError("The panel showed no menu.");
+    }
     WaitUntilIdle();
 }
 
