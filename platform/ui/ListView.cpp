@@ -34,6 +34,8 @@ void ListViewBase::set_PlaceholderText(const std::string& text)
 void ListViewBase::set_SelectionMode(ListViewSelectionMode mode)
 {
     _selectionMode = mode;
+    // Where a click selects nothing, it leaves the arrow keys with the list that the user is stepping through.
+    _host->Widget().setFocusPolicy(mode == ListViewSelectionMode::None ? Qt::TabFocus : Qt::StrongFocus);
     set_SelectedItem(mode == ListViewSelectionMode::None ? Object() : SelectedItem());
 }
 
