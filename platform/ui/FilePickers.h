@@ -21,8 +21,8 @@ struct FileOpenPicker {
 struct FileSavePicker {
     std::vector<FileTypeChoice> FileTypeChoices;
 
-    /// Adds the first extension to a name that has none, and asks before choosing a file that exists. Nothing if the user
-    /// cancels. The file is neither created nor changed.
+    /// Adds the first extension to a name that has none, and asks before choosing a file that exists. Nothing if the
+    /// user cancels. The file is neither created nor changed.
     Task<std::optional<StorageFile>> PickSaveFileAsync() const;
 };
 
