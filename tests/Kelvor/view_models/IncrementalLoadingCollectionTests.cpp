@@ -78,7 +78,7 @@ TEST(IncrementalObservableCollection, LeavesLoadingToItsPresenter)
     people.set_Presenter(&presenter);
     EXPECT_THROW(people.HasMoreItems(), NotImplementedError);
     EXPECT_THROW(people.LoadMoreItemsAsync(1), NotImplementedError);
-    EXPECT_THROW(IncrementalObservableCollection<Person>(std::nullopt), ArgumentError);
+    EXPECT_THROW((void)IncrementalObservableCollection<Person>(std::nullopt), ArgumentError);
 }
 
 } // namespace
