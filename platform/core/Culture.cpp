@@ -29,9 +29,20 @@ bool IsDigits(std::string_view text)
 
 std::optional<double> ReadPlainNumber(std::string_view text)
 {
+    const char* const last = text.data() + text.size();
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (end != last)
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        // Fifteen digits round the largest numbers up past the largest double; what we wrote must read back.
+        constexpr long double largestWritten = 1.79769313486232e308L;
+        long double wide = 0;
+        if (std::from_chars(text.data(), last, wide).ec == std::errc() && wide <= largestWritten)
+            return std::numeric_limits<double>::max();
+        return std::nullopt;
+    }
+    if (error != std::errc())
         return std::nullopt;
     return value;
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 namespace Platform {
 namespace {
@@ -37,6 +38,8 @@ TEST(Culture, ReadsGroupSeparatorsOnlyWhereTheyCanStand)
                  {"en_US", "--1", {}},
                  {"en_US", "inf", {}},
                  {"en_US", "1e999", {}},
+                 {"en_US", "-1.79769313486232E+308", -std::numeric_limits<double>::max()},
+                 {"en_US", "1.79769313486233E+308", {}},
                  {"en_US", "1.5 min", {}},
                  {"de_DE", "1.760,5", 1760.5},
                  {"de_DE", "760.5", {}},
