@@ -235,6 +235,37 @@ TEST_F(MainViewModelTest, NewTargetsGetUnusedNamesAndRemovalSelectsANeighbour)
     EXPECT_TRUE(main->targetListControlViewModel()->targets()->empty());
 }
 
+TEST_F(MainViewModelTest, ANewTargetTakesTheSelectedRowsWindowAndOnlyItsOwnChannel)
+{
+    Open({WriteSample("A", 600, 5, 760.7)}); // a neighbour within the default tolerance
+    SelectChannel(0);
+    const auto rows = main->targetInfoControlViewModel();
+    const auto first = AddTarget(4, 6);
+    ASSERT_TRUE(first->IsSelected());
+    rows->AddNewTarget();
+    const auto second = main->targets()->Items().back();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->IntegrationTimeWindow()->start(), 4);
+    EXPECT_EQ(second->IntegrationTimeWindow()->end(), 6);
+    EXPECT_EQ(second->Transition(), main->channels()->Items().at(0)->Transition());
+    for (const auto& target : {first, second}) {
+        const auto channels = std::ranges::count_if(target->RelatedTargets(), [](const auto& item) {
+            return item->TargetType() == IntegrationTargetType::Channel;
+        });
+        EXPECT_EQ(channels, 1) << target->CompoundName();
+    }
+
+    int emptied = 0;
+    const auto subscription = rows->TargetEmpty.Subscribe([&](auto&) { ++emptied; });
+    for (const auto& target : {second, first}) {
+        rows->set_SelectedTarget(target);
+        rows->SelectTarget(target);
+        rows->RemoveTarget();
+    }
+    EXPECT_EQ(emptied, 1);
+    EXPECT_TRUE(main->targets()->empty());
+}
+
 TEST_F(MainViewModelTest, NothingOfAClosedFileOrItsChannelStays)
 {
     Open({WriteSample("A", 600), WriteSample("B", 600, 5, 800)});
