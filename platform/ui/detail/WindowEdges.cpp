@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace Platform {
 
 namespace {
@@ -14,6 +16,21 @@ constexpr int CornerLength = 14;
 QRegion Rim(const QRect& rect, int width)
 {
     return QRegion(rect) - rect.adjusted(width, width, -width, -width);
+}
+
+/// `start` with the given edges moved by `shift`, but no smaller than `least`.
+QRect Resized(const QRect& start, Qt::Edges edges, QPoint shift, QSize least)
+{
+    QRect rect = start;
+    if (edges & Qt::LeftEdge)
+        rect.setLeft(std::min(start.left() + shift.x(), start.right() + 1 - least.width()));
+    if (edges & Qt::RightEdge)
+        rect.setRight(std::max(start.right() + shift.x(), start.left() - 1 + least.width()));
+    if (edges & Qt::TopEdge)
+        rect.setTop(std::min(start.top() + shift.y(), start.bottom() + 1 - least.height()));
+    if (edges & Qt::BottomEdge)
+        rect.setBottom(std::max(start.bottom() + shift.y(), start.top() - 1 + least.height()));
+    return rect;
 }
 
 } // namespace
@@ -47,6 +64,11 @@ Qt::Edges WindowEdges::EdgesAt(QPointF position) const
 
 void WindowEdges::mouseMoveEvent(QMouseEvent* event)
 {
+    if (_resize) {
+        const QPoint shift = event->globalPosition().toPoint() - _resize->press;
+        window()->setGeometry(Resized(_resize->start, _resize->edges, shift, window()->minimumSize()));
+        return;
+    }
     const Qt::Edges edges = EdgesAt(event->position());
     const bool isSide = edges & (Qt::LeftEdge | Qt::RightEdge);
     if (isSide && edges & (Qt::TopEdge | Qt::BottomEdge))
@@ -58,8 +80,17 @@ void WindowEdges::mouseMoveEvent(QMouseEvent* event)
 
 void WindowEdges::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        window()->windowHandle()->startSystemResize(EdgesAt(event->position()));
+    if (event->button() != Qt::LeftButton)
+        return;
+    const Qt::Edges edges = EdgesAt(event->position());
+    // Without a window manager nobody else can resize the window.
+    if (!window()->windowHandle()->startSystemResize(edges))
+        _resize = Resize{edges, event->globalPosition().toPoint(), window()->geometry()};
+}
+
+void WindowEdges::mouseReleaseEvent(QMouseEvent*)
+{
+    _resize.reset();
 }
 
 } // namespace Platform

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 namespace Platform {
 
 namespace {
@@ -174,11 +176,16 @@ void WindowFrame::FollowTitleDrag(const QMouseEvent& event)
     if (event.type() == QEvent::MouseMove) {
         // Not at the press: the desktop then takes the mouse, and the second click of a double click would be lost.
         if (_titlePress && (position - *_titlePress).manhattanLength() > 2) {
-            _titlePress.reset();
-            windowHandle()->startSystemMove();
+            const QPoint press = mapToGlobal(*std::exchange(_titlePress, std::nullopt));
+            // Without a window manager nobody else can move the window.
+            if (!windowHandle()->startSystemMove())
+                _titleDrag.emplace(press, pos());
         }
+        if (_titleDrag)
+            move(_titleDrag->second + event.globalPosition().toPoint() - _titleDrag->first);
         return;
     }
+    _titleDrag.reset();
     const bool isOnTitle = event.button() == Qt::LeftButton && IsOnTitle(position);
     _titlePress = isOnTitle && event.type() == QEvent::MouseButtonPress ? std::optional(position) : std::nullopt;
     if (isOnTitle && event.type() == QEvent::MouseButtonDblClick)

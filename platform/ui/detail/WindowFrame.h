@@ -45,6 +45,9 @@ private:
     std::shared_ptr<StackPanel> _captionButtons;
     std::shared_ptr<Button> _maximizeButton;
     std::optional<QPoint> _titlePress;
+    /// Where a drag of the title began, on the screen, and where the window was; only while the window follows the
+    /// mouse itself.
+    std::optional<std::pair<QPoint, QPoint>> _titleDrag;
     Subscriptions _subscriptions;
 };
 

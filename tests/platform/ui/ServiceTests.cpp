@@ -119,4 +119,37 @@ TEST(Window, CanBeMaximisedAndClosedWhileAPoolThreadHasTheModel)
     EXPECT_FALSE(Window::Current().IsContentFrozen());
 }
 
+// The off-screen display, like a desktop without a window manager, moves and resizes no window itself.
+TEST(Window, FollowsTheMouseByItsTitleAndEdgesWhereTheDesktopDoesNot)
+{
+    Window& window = Window::Current();
+    const auto title = std::make_shared<Grid>();
+    window.CoreTitleBar().set_ExtendViewIntoTitleBar(true);
+    window.SetTitleBar(title);
+    const auto root = Show({title, std::make_shared<Grid>()});
+    QWidget& frame = *window.Widget();
+    const QRect start = frame.geometry();
+
+    Driver::Press(title, {Point{200, 100}});
+    Driver::MoveTo(title, {230, 120});
+    // Under the mouse again, or Qt would see it move once more.
+    Driver::Release(title, {Point{200, 100}});
+    EXPECT_EQ(frame.geometry(), start.translated(30, 20));
+
+    const QRect moved = frame.geometry();
+    Driver::Press(root, {Point{998, 300}});
+    Driver::MoveTo(root, {958, 340});
+    EXPECT_EQ(frame.geometry(), moved.adjusted(0, 0, -40, 0));
+    Driver::MoveTo(root, {500, 340});
+    EXPECT_EQ(frame.width(), frame.minimumWidth());
+    Driver::Release(root, {Point{500, 340}});
+
+    const QRect narrowed = frame.geometry();
+    Driver::Press(root, {Point{1, 1}});
+    Driver::MoveTo(root, {21, 11});
+    Driver::Release(root, {Point{21, 1}});
+    EXPECT_EQ(frame.geometry(), narrowed.adjusted(0, 10, 0, 0));
+    Window::DestroyCurrent();
+}
+
 } // namespace
