@@ -38,7 +38,6 @@ public:
     static int GetColumn(const UIElement& child) { return child._horizontal.track; }
     static void SetRow(UIElement& child, int row) { Place(child, child._vertical.track, row); }
     static void SetColumn(UIElement& child, int column) { Place(child, child._horizontal.track, column); }
-    static void SetRowSpan(UIElement& child, int rows) { Place(child, child._vertical.span, rows); }
     static void SetColumnSpan(UIElement& child, int columns) { Place(child, child._horizontal.span, columns); }
 
     /// Raised after any change of `ColumnDefinitions`, a splitter's included, so that other grids can follow.

@@ -56,8 +56,6 @@ public:
     void set_Height(double height) { SetLayoutValue(_vertical.length, height); }
     void set_MinWidth(double width) { SetLayoutValue(_horizontal.minimum, width); }
     void set_MaxWidth(double width) { SetLayoutValue(_horizontal.maximum, width); }
-    void set_MinHeight(double height) { SetLayoutValue(_vertical.minimum, height); }
-    void set_MaxHeight(double height) { SetLayoutValue(_vertical.maximum, height); }
     Thickness Margin() const;
     void set_Margin(Thickness margin);
     /// Of panels, content controls, lists and text blocks. Buttons and boxes take theirs from the style sheet.
