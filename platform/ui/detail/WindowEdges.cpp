@@ -64,6 +64,9 @@ Qt::Edges WindowEdges::EdgesAt(QPointF position) const
 
 void WindowEdges::mouseMoveEvent(QMouseEvent* event)
 {
+    // The release may never come, if another window took the mouse.
+    if (!(event->buttons() & Qt::LeftButton))
+        _resize.reset();
     if (_resize) {
         const QPoint shift = event->globalPosition().toPoint() - _resize->press;
         window()->setGeometry(Resized(_resize->start, _resize->edges, shift, window()->minimumSize()));

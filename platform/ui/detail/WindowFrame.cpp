@@ -174,6 +174,11 @@ void WindowFrame::FollowTitleDrag(const QMouseEvent& event)
 {
     const QPoint position = event.position().toPoint();
     if (event.type() == QEvent::MouseMove) {
+        // The release may never come, if another window took the mouse.
+        if (!(event.buttons() & Qt::LeftButton)) {
+            _titlePress.reset();
+            _titleDrag.reset();
+        }
         // Not at the press: the desktop then takes the mouse, and the second click of a double click would be lost.
         if (_titlePress && (position - *_titlePress).manhattanLength() > 2) {
             const QPoint press = mapToGlobal(*std::exchange(_titlePress, std::nullopt));
