@@ -98,6 +98,28 @@ private:
             WithoutDeisotoping([&] { analyzer.AddDataFile(analyzer.GetAveragedDataFile()); });
     }
 
+    void Differentiate()
+    {
+        if (const File dataFile = AnyFile(); dataFile && analyzer.DataFiles()->size() < 4) {
+            const auto derived = analyzer.GetDifferentiatedDataFile(*dataFile, 1 + static_cast<int>(Below(2)));
+            WithoutDeisotoping([&] { analyzer.AddDataFile(derived.back()); });
+        }
+    }
+
+    void Threshold()
+    {
+        if (analyzer.Targets()->size() < 8)
+            analyzer.AddTargetsAboveIntensityThreshold(Between(100, 800), Between(0, 2), Between(0, 1), Between(0, 1));
+    }
+
+    void RecalculateAll() { analyzer.CalculateAllAreas(); }
+
+    void Retype()
+    {
+        if (const File dataFile = AnyFile())
+            analyzer.SetDataFileType(dataFile, DataFileType(Below(3)), Below(4));
+    }
+
     void LoadCompound()
     {
         const Item compound =
@@ -189,7 +211,11 @@ private:
         {"mark", &RandomUser::ToggleStandard},
         {"describe", &RandomUser::Describe},
         {"select", &RandomUser::Select},
-        {"anchor", &RandomUser::Anchor}};
+        {"anchor", &RandomUser::Anchor},
+        {"differentiate", &RandomUser::Differentiate},
+        {"threshold", &RandomUser::Threshold},
+        {"recalculate", &RandomUser::RecalculateAll},
+        {"retype", &RandomUser::Retype}};
 
     std::mt19937 _random;
     ItemList _held;
