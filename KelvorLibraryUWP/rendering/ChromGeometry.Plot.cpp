@@ -89,17 +89,28 @@ void ChromGeometry::DrawCurve(Session& session, const Kelvor::Samples& time, con
                               Color color) const
 {
     CanvasPathBuilder path;
+    int points = 0;
+    Point lone;
     for (std::size_t i = 0; i < std::min(time.size(), intensity.size()); ++i) {
         const float x = XOf(time[i]);
         if (!IsInsidePlot(x))
             continue;
+        const float y = YOf(intensity[i]);
         if (path.IsInFigure())
-            path.AddLine(x, YOf(intensity[i]));
+            path.AddLine(x, y);
         else
-            path.BeginFigure(x, YOf(intensity[i]));
+            path.BeginFigure(x, y);
+        if (++points == 1)
+            lone = {x, y};
     }
     if (!path.IsInFigure())
         return;
+    // A single measurement has no line to draw; it is shown as a short dash, so that its panel does not look empty.
+    if (points == 1) {
+        const auto x = static_cast<float>(lone.X), y = static_cast<float>(lone.Y);
+        path.AddLine(x - 2, y);
+        path.AddLine(x + 2, y);
+    }
     path.EndFigure();
     session.DrawGeometry(CanvasGeometry::CreatePath(std::move(path)), color);
 }

@@ -80,6 +80,16 @@ TEST_F(ChromGeometryTest, AnAllZeroChromatogramIsAFlatLineOnTheTimeAxis)
     EXPECT_NEAR(line.width(), X(9) - X(1), 2);
 }
 
+TEST_F(ChromGeometryTest, ASingleMeasurementIsShownAsADash)
+{
+    file->Kelvor()[0]->set_TraceData(MakeTrace({4}, {1000}));
+    const QRect dash = BoundsOf(Picture(), ChromGeometry::DeisotopedChartColor, 10);
+    ASSERT_FALSE(dash.isEmpty());
+    EXPECT_NEAR(dash.center().x(), X(4), 1.5);
+    EXPECT_NEAR(dash.center().y(), Y(1000), 1.5);
+    EXPECT_LE(dash.width(), 6);
+}
+
 TEST_F(ChromGeometryTest, TheFontFollowsTheWidthAndANarrowPanelHasNoLabels)
 {
     for (const auto& [width, fontSize] : {std::pair{199.0f, 10}, {200, 10}, {300, 12}, {800, 16}}) {
