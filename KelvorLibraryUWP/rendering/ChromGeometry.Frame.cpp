@@ -33,8 +33,9 @@ void ChromGeometry::Measure(Session& session, float width)
     _layout.variableFontSize = std::clamp(width / 25, MinFontSize, MaxFontSize);
     _layout.drawLabels = width >= MinWidthForLabels;
     _layout.titleOffsetFromXAxis = _layout.titleOffsetFromYAxis = LabelOffsetFromAxis;
-    // The plot begins beneath the information line and the first legend line, which would hide the tallest peak's apex.
-    _layout.marginTop = TextTop + std::ceil(LineHeight(session)) * (_layout.drawLabels ? 2 : 1) + 2;
+    // The plot begins beneath the information line and the line of the first legend and of the sample's type, which
+    // would hide the tallest peak's apex. A panel too small for a legend still shows the type there.
+    _layout.marginTop = TextTop + std::ceil(LineHeight(session)) * 2 + 2;
     if (!_layout.drawLabels)
         return;
 

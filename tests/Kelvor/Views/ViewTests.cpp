@@ -157,6 +157,19 @@ TEST_F(MainWindow, APanelEditsItsOwnSamplesTypeAndLevel)
     EXPECT_EQ(Sample(0).DataFileType(), DataFileType::Unknown);
 }
 
+TEST_F(MainWindow, ASamplesTypeNeverCoversItsPlot)
+{
+    OpenSamples();
+    const auto& panel = *ViewModel().chromControlViewModel()->canvasControlViewModels()->begin()->second;
+    for (const double width : {160.0, 200.0, 300.0, 800.0}) {
+        Find("Panel size")->As<Slider>()->set_Value(width);
+        Settle();
+        const Element type = Find("Sample type", 0);
+        const double bottom = type->TransformToVisual(panel.canvasControl().get()).Offset.Y + type->ActualHeight();
+        EXPECT_LE(bottom, panel.cg().Layout().marginTop) << width;
+    }
+}
+
 TEST_F(MainWindow, EveryEditorOfATargetRowSelectsItsRow)
 {
     OpenSamples();
