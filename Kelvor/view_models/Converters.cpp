@@ -9,6 +9,7 @@
 #include "platform/ui/Layout.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace Platform;
 
@@ -94,7 +95,12 @@ Object DoubleToStringConverter::ToControl(const Object& value) const
 
 Object DoubleToStringConverter::ToSource(const Object& value) const
 {
-    return Object(value.IsNull() ? 0.0 : Culture::Current().TryParse(value.As<std::string>()).value_or(0.0));
+    // A typo must not become a level of 0, which would still calibrate: no number is refused, and the box shows the
+    // stored level again.
+    if (value.IsNull())
+        return Object(0.0);
+    return Object(
+        Culture::Current().TryParse(value.As<std::string>()).value_or(std::numeric_limits<double>::quiet_NaN()));
 }
 
 Object DoubleToGridLengthConverter::ToControl(const Object& value) const

@@ -4,7 +4,8 @@
 
 namespace Kelvor::ViewModels {
 
-/// Between a number and its text in the current culture. Null and text that is no number give 0.
+/// Between a number and its text in the current culture. Null gives 0, and text that is no number NaN, which no
+/// binding stores.
 class DoubleToStringConverter : public ResourceConverter {
     Object ToControl(const Object& value) const override;
     Object ToSource(const Object& value) const override;

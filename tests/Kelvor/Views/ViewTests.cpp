@@ -150,6 +150,10 @@ TEST_F(MainWindow, APanelEditsItsOwnSamplesTypeAndLevel)
     ReplaceText("Level", "0.50");
     EXPECT_EQ(Sample(1).Level(), 0.5);
     EXPECT_EQ(TextOf(FocusedElement()), "0.50");
+    ReplaceText("Level", "O.5");
+    PressKey("Return");
+    EXPECT_EQ(Sample(1).Level(), 0.5);
+    EXPECT_EQ(TextOf(FocusedElement()), "0.5");
 
     Click("QC");
     EXPECT_EQ(TextOf(Find("Sample type", 1)), "QC:");

@@ -77,7 +77,7 @@ TEST(Converters, NumbersBecomeTextsLengthsAndWholeNumbers)
     const ScopedCulture german("de_DE");
     EXPECT_EQ(Forth(DoubleToStringConverter(), 2.5), Object("2,5"));
     EXPECT_EQ(Back(DoubleToStringConverter(), " 1.000,5 "), Object(1000.5));
-    EXPECT_EQ(Back(DoubleToStringConverter(), "abc"), Object(0.0));
+    EXPECT_TRUE(std::isnan(Back(DoubleToStringConverter(), "abc").As<double>()));
     EXPECT_EQ(Back(DoubleToStringConverter(), nullptr), Object(0.0));
 
     EXPECT_EQ(Forth(DoubleToGridLengthConverter(), 0.0), Object(GridLength(0, GridUnitType::Pixel)));
