@@ -45,15 +45,18 @@ ItemList IntegrationTarget::Recalculate(const ItemPointers& items, const std::sh
         else
             items[i]->IntegrateAllFiles();
     });
-    const DataFileList standards = items.front()->StandardFiles();
-    Platform::ParallelFor(items.size(), [&](std::size_t i) {
-        if (items[i]->_normalizedBy)
-            items[i]->Normalize(onlyFile);
-        if (refit) {
-            items[i]->Calibrate(standards);
-            items[i]->AverageShapes(standards);
-        }
-    });
+    // Opening a run of samples mostly has neither ratios nor curves to renew; the loop would only wake the threads.
+    const bool isAnyNormalized = std::ranges::any_of(items, [](const auto* item) { return item->_normalizedBy; });
+    const DataFileList standards = refit ? items.front()->StandardFiles() : DataFileList();
+    if (refit || isAnyNormalized)
+        Platform::ParallelFor(items.size(), [&](std::size_t i) {
+            if (items[i]->_normalizedBy)
+                items[i]->Normalize(onlyFile);
+            if (refit) {
+                items[i]->Calibrate(standards);
+                items[i]->AverageShapes(standards);
+            }
+        });
 
     ItemList dependants;
     for (const IntegrationTarget* item : items)
