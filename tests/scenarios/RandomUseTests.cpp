@@ -1,0 +1,398 @@
+#include "Kelvor/view_models/MainViewModel.h"
+#include "KelvorLibraryUWP/model/DataFileHandler.h"
+#include "platform/core/Culture.h"
+#include "tests/scenarios/Scenario.h"
+#include "tests/support/Recalculation.h"
+
+#include <QComboBox>
+
+#include <cstdlib>
+#include <random>
+
+// Random use of the whole program through its window, checked against a plain recalculation after every step.
+//
+// CI plays a few short runs. For a long one, give the number of steps, and to replay a failure, its first seed:
+//
+//     KELVOR_RANDOM_STEPS=100000 KELVOR_RANDOM_SEED=7 scenario_tests --gtest_filter='RandomUseOfTheWindow.*'
+
+using namespace Driver;
+using namespace Kelvor;
+using namespace Testing;
+
+namespace {
+
+constexpr int StepsPerRun = 150; ///< each run starts the program anew
+constexpr double Masses[] = {760.6, 760.7, 760.85, 761.6, 762.6, 764.6};
+constexpr const char* Names[] = {"a", "b", "PC 34:1", "試料 c"};
+
+std::optional<long> FromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional(std::strtol(value, nullptr, 10)) : std::nullopt;
+}
+
+/// Acts as a user might on samples made to collide: channels within one tolerance, transitions that occur twice or
+/// not at all, chromatograms without points, repeated sample names, and a library of the same masses.
+class RandomAnalyst {
+public:
+    RandomAnalyst(Analyst& analyst, const TemporaryFolder& folder, unsigned seed)
+        : _analyst(analyst), _folder(folder), _random(seed)
+    {
+        for (int s = 0; s < 7; ++s)
+            _samples.push_back(WriteSample(s));
+        _library = WriteLibrary();
+        _targets = WriteTargets();
+    }
+
+    /// Takes one step, and describes it.
+    std::string Step()
+    {
+        _step.clear();
+        const auto& [name, step] = Steps[Below(std::size(Steps))];
+        Say(name);
+        (this->*step)();
+        return _step;
+    }
+
+    /// Empty if all numbers agree with a fresh calculation, no dialog came unbidden and no closed file is held.
+    std::string Problem()
+    {
+        for (const auto& [title, content] : std::exchange(_analyst.Prompts().messages, {}))
+            return "A dialog: " + title + ": " + content;
+        for (const auto& closed : _closed) {
+            if (!closed.expired())
+                return "A closed file is still in memory";
+        }
+        return Discrepancy(*_analyst.ViewModel().Analyzer());
+    }
+
+private:
+    std::size_t Below(std::size_t limit) { return limit == 0 ? 0 : _random() % limit; }
+    double Between(double low, double high)
+    {
+        return std::round((low + (high - low) * static_cast<double>(Below(1000)) / 1000) * 100) / 100;
+    }
+    template <class T>
+    void Say(const T& what)
+    {
+        std::ostringstream text;
+        text << what;
+        _step += (_step.empty() ? "" : " ") + text.str();
+    }
+
+    Analyzer2& Analysis() const { return *_analyst.ViewModel().Analyzer(); }
+    std::size_t TargetRows() const { return _analyst.ListedTargets().size(); }
+
+    std::string WriteSample(int index)
+    {
+        std::vector<Chromatogram> chromatograms;
+        for (std::size_t count = 1 + Below(5); count > 0; --count) {
+            const std::vector<Peak> peaks = {{Between(4.5, 5.5), Between(100, 900), 0.3}, {Between(1, 9), 300, 0.2}};
+            TraceData data = Below(10)  ? MakePeaks(peaks, 5, {0, 10, 201})
+                             : Below(2) ? MakeTrace({}, {})
+                                        : MakeTrace({5}, {70});
+            chromatograms.push_back({MakeTransition(Masses[Below(std::size(Masses))]), std::move(data)});
+        }
+        const auto dataFile = MakeDataFile("S" + std::to_string(Below(5)), chromatograms);
+        return _folder.Write("sample " + std::to_string(index) + ".kvd", DataFileHandler::SerializeData(*dataFile))
+            .Path();
+    }
+
+    std::string WriteLibrary()
+    {
+        std::string text = "Name\tQ1\tQ3\tCE\tPolarity\tIntegrationStartTime\tIntegrationEndTime\tFormula\tMS2Formula\t"
+                           "MS2FormulaType\n";
+        for (const double mass : Masses) {
+            if (Below(2))
+                text += std::string(Names[Below(std::size(Names))]) + "\t" + Platform::FormatNumber(mass) +
+                        "\t184.1\t25\tPositive\t0\t10\tC" + std::to_string(40 + Below(4)) +
+                        "H82NO8P\tC5H15NO4P\tConstantProduct\n";
+        }
+        return _folder.Write("library.txt", text).Path();
+    }
+
+    std::string WriteTargets()
+    {
+        std::string text = "Name\tQ1\tIntegrationStartTime\tIntegrationEndTime\tQ3\tCE\tPolarity\n";
+        for (int row = 0; row < 3; ++row) {
+            const double start = Between(0, 5);
+            text += std::string(Names[Below(std::size(Names))]) + "\t" +
+                    Platform::FormatNumber(Masses[Below(std::size(Masses))]) + "\t" + Platform::FormatNumber(start) +
+                    "\t" + Platform::FormatNumber(start + Between(0.1, 5)) + "\t184.1\t25\tPositive\n";
+        }
+        return _folder.Write("targets.tdf", text).Path();
+    }
+
+    void OpenFiles()
+    {
+        std::vector<std::string> paths;
+        for (std::size_t count = 1 + Below(3); count > 0; --count)
+            paths.push_back(_samples[Below(_samples.size())]);
+        const bool oneIsGone = Below(8) == 0;
+        if (oneIsGone)
+            paths.push_back(_folder.File("gone.kvd").Path());
+        for (const auto& path : paths)
+            Say(path.substr(path.rfind('/') + 1));
+        const std::size_t before = Analysis().DataFiles()->size();
+        _analyst.OpenFiles(paths);
+        if (oneIsGone) {
+            auto& messages = _analyst.Prompts().messages;
+            if (messages.size() != 1 || messages[0].content.find("gone.kvd") == std::string::npos ||
+                Analysis().DataFiles()->size() != before)
+                throw std::runtime_error("A file that is gone was not named, or others were added");
+            messages.clear();
+        }
+    }
+
+    void CloseFile()
+    {
+        if (const std::size_t panels = _analyst.PanelCount(); panels > 0) {
+            const std::size_t panel = Below(panels);
+            Say(panel);
+            _closed.push_back(_analyst.PanelViewModel(panel).DataFile());
+            _analyst.ChooseFromMenu(panel, "Close File");
+        }
+    }
+
+    void Average()
+    {
+        if (_analyst.PanelCount() < 8)
+            _analyst.Push("Average");
+    }
+
+    void LoadLibrary() { _analyst.LoadLibrary(_library); }
+    void LoadTargets() { _analyst.LoadTargets(_targets); }
+    void SaveTargets()
+    {
+        if (!Analysis().Targets()->empty())
+            _analyst.SaveTargets(_folder.File("saved targets").Path());
+    }
+
+    void ChooseChannel()
+    {
+        if (const std::size_t channels = _analyst.ListedChannels().size(); channels > 0) {
+            const std::size_t row = Below(channels);
+            Say(row);
+            Click(_analyst.ChannelRow(row));
+        }
+    }
+
+    void Drag()
+    {
+        if (const std::size_t panels = _analyst.PanelCount(); panels > 0) {
+            const std::size_t panel = Below(panels);
+            const double from = Between(0, 10), to = Between(0, 10);
+            Say(panel), Say(from), Say(to);
+            // Zoomed in, a time may lie off the panel: the pointer stops at its edge.
+            const Element canvas = _analyst.Panel(panel);
+            const auto inside = [&](Platform::Point point) {
+                point.X = std::clamp(point.X, 0.0, canvas->ActualWidth() - 1);
+                return point;
+            };
+            Driver::Drag(canvas, inside(_analyst.PointAt(panel, from)), inside(_analyst.PointAt(panel, to)));
+        }
+    }
+
+    /// A bound of the editor or of a target row, now and then one that is no number.
+    void TypeBound()
+    {
+        const std::size_t rows = TargetRows();
+        const bool ofRow = rows > 0 && Below(2);
+        const std::string box = Below(2) ? " start" : " end";
+        const std::string text = Below(8) ? Platform::FormatNumber(Between(0, 10)) : "soon";
+        Say(ofRow ? "target" + box : "selection" + box), Say(text);
+        if (ofRow) {
+            const std::size_t row = Below(rows);
+            Say(row);
+            _analyst.Enter(_analyst.TargetControl(row, "Target" + box), text);
+        } else {
+            _analyst.Enter("Selection" + box, text);
+        }
+    }
+
+    void AddTarget()
+    {
+        if (Analysis().Targets()->size() < 12)
+            _analyst.Push("Add target");
+    }
+
+    void RenameTarget()
+    {
+        if (const std::size_t rows = TargetRows(); rows > 0) {
+            const std::size_t row = Below(rows);
+            const std::string name = Names[Below(std::size(Names))];
+            Say(row), Say(name);
+            _analyst.Enter(_analyst.TargetControl(row, "Target name"), name);
+        }
+    }
+
+    void RemoveTarget()
+    {
+        if (const std::size_t rows = TargetRows(); rows > 0) {
+            const std::size_t row = Below(rows);
+            Say(row);
+            _analyst.SelectTarget(row);
+            _analyst.Push("Remove target");
+        }
+    }
+
+    void SelectTarget()
+    {
+        if (const std::size_t rows = TargetRows(); rows > 0) {
+            const std::size_t row = Below(rows);
+            Say(row);
+            _analyst.SelectTarget(row);
+        }
+    }
+
+    void MarkAsStandard()
+    {
+        if (const std::size_t rows = TargetRows(); rows > 0) {
+            const std::size_t row = Below(rows);
+            const bool isStandard = Below(3) != 0;
+            Say(row), Say(isStandard);
+            _analyst.MarkAsStandard(row, isStandard);
+        }
+    }
+
+    /// One of those that the row's box offers.
+    void ChooseStandard()
+    {
+        const std::size_t rows = TargetRows();
+        if (rows == 0)
+            return;
+        const std::size_t row = Below(rows);
+        const auto* box = qobject_cast<QComboBox*>(&_analyst.TargetControl(row, "Internal standard")->Widget());
+        if (!box || box->count() == 0)
+            return;
+        const std::string standard = box->itemText(static_cast<int>(Below(box->count()))).toStdString();
+        Say(row), Say(standard);
+        _analyst.ChooseStandard(row, standard);
+    }
+
+    void DescribeSample()
+    {
+        if (const std::size_t panels = _analyst.PanelCount(); panels > 0) {
+            const std::size_t panel = Below(panels);
+            const auto type = static_cast<DataFileType>(Below(4));
+            Say(panel), Say(static_cast<int>(type));
+            _analyst.SetSampleType(panel, type);
+            if (type == DataFileType::Standard || type == DataFileType::QC) {
+                const double level = static_cast<double>(Below(4)) * 2.5;
+                Say(level);
+                _analyst.SetLevel(panel, level);
+            }
+        }
+    }
+
+    void Deisotope()
+    {
+        const bool on = Below(2) != 0;
+        Say(on);
+        _analyst.Switch("Deisotope", on);
+    }
+
+    void Anchor() { _analyst.Push("Add anchor"); }
+
+    void DetectFeatures()
+    {
+        if (const std::size_t panels = _analyst.PanelCount(); panels > 0 && Analysis().Targets()->size() < 12) {
+            const std::size_t panel = Below(panels);
+            Say(panel);
+            _analyst.ChooseFromMenu(panel, "Detect Features");
+        }
+    }
+
+    void Copy()
+    {
+        const bool ofTargets = Below(2) != 0;
+        Say(ofTargets ? "targets" : "channels");
+        const Table table = ofTargets ? _analyst.CopyTargetResults() : _analyst.CopyChannelResults();
+        const std::string problem = ofTargets ? TargetTableDiscrepancy(Analysis(), table.Text())
+                                              : ChannelTableDiscrepancy(Analysis(), table.Text());
+        if (!problem.empty())
+            throw std::runtime_error("The copied table: " + problem);
+    }
+
+    void View()
+    {
+        const char* toggles[] = {"Zoom", "Common scale", "Sort"};
+        const char* toggle = toggles[Below(std::size(toggles))];
+        const bool on = Below(2) != 0;
+        Say(toggle), Say(on);
+        _analyst.Switch(toggle, on);
+    }
+
+    void Scroll()
+    {
+        const int notches = static_cast<int>(Below(21)) - 10;
+        Say(notches);
+        if (_analyst.PanelCount() > 0)
+            Wheel("Chromatograms", notches);
+    }
+
+    static constexpr std::pair<const char*, void (RandomAnalyst::*)()> Steps[] = {
+        {"open", &RandomAnalyst::OpenFiles},
+        {"open", &RandomAnalyst::OpenFiles},
+        {"close", &RandomAnalyst::CloseFile},
+        {"average", &RandomAnalyst::Average},
+        {"library", &RandomAnalyst::LoadLibrary},
+        {"load", &RandomAnalyst::LoadTargets},
+        {"save", &RandomAnalyst::SaveTargets},
+        {"channel", &RandomAnalyst::ChooseChannel},
+        {"channel", &RandomAnalyst::ChooseChannel},
+        {"drag", &RandomAnalyst::Drag},
+        {"drag", &RandomAnalyst::Drag},
+        {"type", &RandomAnalyst::TypeBound},
+        {"add", &RandomAnalyst::AddTarget},
+        {"add", &RandomAnalyst::AddTarget},
+        {"rename", &RandomAnalyst::RenameTarget},
+        {"remove", &RandomAnalyst::RemoveTarget},
+        {"select", &RandomAnalyst::SelectTarget},
+        {"mark", &RandomAnalyst::MarkAsStandard},
+        {"standard", &RandomAnalyst::ChooseStandard},
+        {"standard", &RandomAnalyst::ChooseStandard},
+        {"describe", &RandomAnalyst::DescribeSample},
+        {"deisotope", &RandomAnalyst::Deisotope},
+        {"anchor", &RandomAnalyst::Anchor},
+        {"detect", &RandomAnalyst::DetectFeatures},
+        {"copy", &RandomAnalyst::Copy},
+        {"view", &RandomAnalyst::View},
+        {"scroll", &RandomAnalyst::Scroll}};
+
+    Analyst& _analyst;
+    const TemporaryFolder& _folder;
+    std::mt19937 _random;
+    std::vector<std::string> _samples;
+    std::string _library, _targets;
+    std::string _step;
+    std::vector<std::weak_ptr<DataFile>> _closed;
+};
+
+using RandomUseOfTheWindow = Scenario;
+
+TEST_F(RandomUseOfTheWindow, EveryNumberEqualsAFreshCalculationAfterEachStep)
+{
+    const long steps = FromEnvironment("KELVOR_RANDOM_STEPS").value_or(3 * StepsPerRun);
+    const long first = FromEnvironment("KELVOR_RANDOM_SEED").value_or(0);
+    long played = 0;
+    for (long seed = first; played < steps; ++seed) {
+        if (seed != first)
+            StartAnew();
+        RandomAnalyst user(*analyst, folder, static_cast<unsigned>(seed));
+        std::string history;
+        for (int step = 0; step < StepsPerRun && played < steps; ++step, ++played) {
+            std::string problem;
+            try {
+                history += "\n  " + user.Step();
+                problem = user.Problem();
+            } catch (const std::exception& error) {
+                problem = error.what();
+            }
+            ASSERT_EQ(problem, "") << "seed " << seed << ", step " << step + 1 << ":" << history;
+        }
+    }
+    std::cout << "Played " << played << " steps.\n";
+}
+
+} // namespace
