@@ -1,3 +1,4 @@
+#include "Kelvor/view_models/BarValue.h"
 #include "Kelvor/view_models/MainViewModel.h"
 #include "KelvorLibraryUWP/model/DataFileHandler.h"
 #include "platform/core/Culture.h"
@@ -63,10 +64,35 @@ public:
             if (!closed.expired())
                 return "A closed file is still in memory";
         }
-        return Discrepancy(*_analyst.ViewModel().Analyzer());
+        if (std::string problem = Discrepancy(Analysis()); !problem.empty())
+            return problem;
+        return StaleBars();
     }
 
 private:
+    /// The bars must be those of the item shown, on the chosen channel, as its records stand now.
+    std::string StaleBars() const
+    {
+        const auto& main = _analyst.ViewModel();
+        const auto& channel = main.selectedChannel();
+        const bool showsTarget = main.typeOfLastSelectedItem() == IntegrationTargetType::Target;
+        const auto& shown = showsTarget ? main.selectedTarget() : channel;
+        if (!shown)
+            return "No item is shown";
+        const ViewModels::BarValue valueOf = ViewModels::BarValueFor(*shown);
+        std::vector<std::vector<double>> expected;
+        for (const auto& dataFile : channel->DataFiles().empty() ? DataFileList() : *Analysis().DataFiles()) {
+            auto& values = expected.emplace_back();
+            std::ranges::transform(shown->AreasOf(*channel, dataFile), std::back_inserter(values), valueOf);
+        }
+        const auto& bars = *main.barGraphControlViewModel()->areas();
+        const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+        const bool agree = bars.size() == expected.size() && std::ranges::equal(bars, expected, [&](auto& a, auto& b) {
+                               return std::ranges::equal(a, b, same);
+                           });
+        return agree ? "" : "The bars of " + shown->CompoundName() + " are stale";
+    }
+
     std::size_t Below(std::size_t limit) { return limit == 0 ? 0 : _random() % limit; }
     double Between(double low, double high)
     {
