@@ -162,12 +162,27 @@ private:
         const std::size_t before = Analysis().DataFiles()->size();
         _analyst.OpenFiles(paths);
         if (oneIsGone) {
-            auto& messages = _analyst.Prompts().messages;
-            if (messages.size() != 1 || messages[0].content.find("gone.kvd") == std::string::npos ||
-                Analysis().DataFiles()->size() != before)
-                throw std::runtime_error("A file that is gone was not named, or others were added");
-            messages.clear();
+            ExpectToldOf("gone.kvd");
+            if (Analysis().DataFiles()->size() != before)
+                throw std::runtime_error("Files were added although one of them is gone");
         }
+    }
+
+    /// A file picked and gone before it is read.
+    std::string NowAndThenGone(const std::string& path)
+    {
+        if (Below(8) != 0)
+            return path;
+        Say("gone");
+        return _folder.File("gone" + path.substr(path.rfind('.'))).Path();
+    }
+
+    void ExpectToldOf(const std::string& fileName)
+    {
+        auto& messages = _analyst.Prompts().messages;
+        if (messages.size() != 1 || messages[0].content.find(fileName) == std::string::npos)
+            throw std::runtime_error("No dialog named " + fileName);
+        messages.clear();
     }
 
     void CloseFile()
@@ -186,8 +201,29 @@ private:
             _analyst.Push("Average");
     }
 
-    void LoadLibrary() { _analyst.LoadLibrary(_library); }
-    void LoadTargets() { _analyst.LoadTargets(_targets); }
+    void LoadLibrary()
+    {
+        const std::string path = NowAndThenGone(_library);
+        const std::size_t before = Analysis().LibraryItems()->size();
+        _analyst.LoadLibrary(path);
+        if (path != _library) {
+            ExpectToldOf("gone.txt");
+            if (Analysis().LibraryItems()->size() != before)
+                throw std::runtime_error("A library that is gone added items");
+        }
+    }
+
+    void LoadTargets()
+    {
+        const std::string path = NowAndThenGone(_targets);
+        const std::size_t before = Analysis().Targets()->size();
+        _analyst.LoadTargets(path);
+        if (path != _targets) {
+            ExpectToldOf("gone.tdf");
+            if (Analysis().Targets()->size() != before)
+                throw std::runtime_error("Definitions that are gone added targets");
+        }
+    }
     void SaveTargets()
     {
         if (!Analysis().Targets()->empty())
