@@ -26,6 +26,12 @@ constexpr int StepsPerRun = 150; ///< each run starts the program anew
 constexpr double Masses[] = {760.6, 760.7, 760.85, 761.6, 762.6, 764.6};
 constexpr const char* Names[] = {"a", "b", "PC 34:1", "試料 c"};
 
+/// Text files hold numbers in the form of the user's culture.
+std::string InFile(double value)
+{
+    return Platform::FormatNumber(value);
+}
+
 std::optional<long> FromEnvironment(const char* name)
 {
     const char* value = std::getenv(name);
@@ -130,8 +136,8 @@ private:
                            "MS2FormulaType\n";
         for (const double mass : Masses) {
             if (Below(2))
-                text += std::string(Names[Below(std::size(Names))]) + "\t" + Platform::FormatNumber(mass) +
-                        "\t184.1\t25\tPositive\t0\t10\tC" + std::to_string(40 + Below(4)) +
+                text += std::string(Names[Below(std::size(Names))]) + "\t" + InFile(mass) + "\t" + InFile(184.1) +
+                        "\t25\tPositive\t0\t10\tC" + std::to_string(40 + Below(4)) +
                         "H82NO8P\tC5H15NO4P\tConstantProduct\n";
         }
         return _folder.Write("library.txt", text).Path();
@@ -142,9 +148,9 @@ private:
         std::string text = "Name\tQ1\tIntegrationStartTime\tIntegrationEndTime\tQ3\tCE\tPolarity\n";
         for (int row = 0; row < 3; ++row) {
             const double start = Between(0, 5);
-            text += std::string(Names[Below(std::size(Names))]) + "\t" +
-                    Platform::FormatNumber(Masses[Below(std::size(Masses))]) + "\t" + Platform::FormatNumber(start) +
-                    "\t" + Platform::FormatNumber(start + Between(0.1, 5)) + "\t184.1\t25\tPositive\n";
+            text += std::string(Names[Below(std::size(Names))]) + "\t" + InFile(Masses[Below(std::size(Masses))]) +
+                    "\t" + InFile(start) + "\t" + InFile(start + Between(0.1, 5)) + "\t" + InFile(184.1) +
+                    "\t25\tPositive\n";
         }
         return _folder.Write("targets.tdf", text).Path();
     }
@@ -439,7 +445,11 @@ TEST_F(RandomUseOfTheWindow, EveryNumberEqualsAFreshCalculationAfterEachStep)
     const long first = FromEnvironment("KELVOR_RANDOM_SEED").value_or(0);
     long played = 0;
     for (long seed = first; played < steps; ++seed) {
-        if (seed != first)
+        // Every other run reads and writes numbers with a decimal comma.
+        std::optional<Platform::ScopedCulture> culture;
+        if (seed % 2)
+            culture.emplace("de_DE");
+        if (seed != first || culture)
             StartAnew();
         RandomAnalyst user(*analyst, folder, static_cast<unsigned>(seed));
         std::string history;
@@ -451,7 +461,8 @@ TEST_F(RandomUseOfTheWindow, EveryNumberEqualsAFreshCalculationAfterEachStep)
             } catch (const std::exception& error) {
                 problem = error.what();
             }
-            ASSERT_EQ(problem, "") << "seed " << seed << ", step " << step + 1 << ":" << history;
+            ASSERT_EQ(problem, "") << "seed " << seed << (culture ? " (de_DE)" : "") << ", step " << step + 1 << ":"
+                                   << history;
         }
     }
     std::cout << "Played " << played << " steps.\n";
