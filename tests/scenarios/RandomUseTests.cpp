@@ -39,7 +39,7 @@ std::optional<long> FromEnvironment(const char* name)
 }
 
 /// Acts as a user might on samples made to collide: channels within one tolerance, transitions that occur twice or
-/// not at all, chromatograms without points, repeated sample names, and a library of the same masses.
+/// not at all, chromatograms without points, repeated sample names and identities, and a library of the same masses.
 class RandomAnalyst {
 public:
     RandomAnalyst(Analyst& analyst, const TemporaryFolder& folder, unsigned seed)
@@ -125,7 +125,9 @@ private:
                                         : MakeTrace({5}, {70});
             chromatograms.push_back({MakeTransition(Masses[Below(std::size(Masses))]), std::move(data)});
         }
+        // Two files of one sample name may be different samples, and two of different names one and the same.
         const auto dataFile = MakeDataFile("S" + std::to_string(Below(5)), chromatograms);
+        dataFile->set_GUID("guid-" + std::to_string(Below(9)));
         return _folder.Write("sample " + std::to_string(index) + ".kvd", DataFileHandler::SerializeData(*dataFile))
             .Path();
     }
