@@ -263,21 +263,51 @@ private:
         }
     }
 
-    /// A bound of the editor or of a target row, now and then one that is no number.
+    /// A bound of the editor or of a target row, now and then one that is no number. Without Return, the text waits
+    /// in its box until the focus leaves it or a copy takes it.
     void TypeBound()
     {
         const std::size_t rows = TargetRows();
         const bool ofRow = rows > 0 && Below(2);
         const std::string box = Below(2) ? " start" : " end";
         const std::string text = Below(8) ? Platform::FormatNumber(Between(0, 10)) : "soon";
+        const bool commits = Below(4) != 0;
         Say(ofRow ? "target" + box : "selection" + box), Say(text);
-        if (ofRow) {
-            const std::size_t row = Below(rows);
-            Say(row);
-            _analyst.Enter(_analyst.TargetControl(row, "Target" + box), text);
-        } else {
-            _analyst.Enter("Selection" + box, text);
+        Target target = ofRow ? _analyst.TargetControl(Below(rows), "Target" + box) : Find("Selection" + box);
+        ReplaceText(target, text);
+        if (commits)
+            PressKey("Return");
+        else
+            Say("uncommitted");
+    }
+
+    void FilterChannels()
+    {
+        const char* words[] = {"", "", "760", "PC 34", "a or 762", "nothing"};
+        const std::string filter = words[Below(std::size(words))];
+        Say(filter);
+        _analyst.Filter(filter);
+    }
+
+    /// Steps through the channel list, or through what has the focus.
+    void PressKeys()
+    {
+        const char* keys[] = {"Down", "Up", "PgDown", "Tab"};
+        const bool inList = _analyst.ListedChannels().size() > 0 && Below(2);
+        if (inList)
+            ChooseChannel();
+        for (std::size_t count = 1 + Below(3); count > 0; --count) {
+            const char* key = keys[Below(inList ? 3 : 4)];
+            Say(key);
+            PressKey(key);
         }
+    }
+
+    void SizePanels()
+    {
+        const double width = 160 + 40 * static_cast<double>(Below(8));
+        Say(width);
+        _analyst.SetPanelSize(width);
     }
 
     void AddTarget()
@@ -414,6 +444,10 @@ private:
         {"drag", &RandomAnalyst::Drag},
         {"drag", &RandomAnalyst::Drag},
         {"type", &RandomAnalyst::TypeBound},
+        {"type", &RandomAnalyst::TypeBound},
+        {"filter", &RandomAnalyst::FilterChannels},
+        {"keys", &RandomAnalyst::PressKeys},
+        {"size", &RandomAnalyst::SizePanels},
         {"add", &RandomAnalyst::AddTarget},
         {"add", &RandomAnalyst::AddTarget},
         {"rename", &RandomAnalyst::RenameTarget},
