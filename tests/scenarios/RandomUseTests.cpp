@@ -2,6 +2,7 @@
 #include "Kelvor/view_models/MainViewModel.h"
 #include "KelvorLibraryUWP/model/DataFileHandler.h"
 #include "platform/core/Culture.h"
+#include "platform/ui/ListView.h"
 #include "tests/scenarios/Scenario.h"
 #include "tests/support/Recalculation.h"
 
@@ -300,6 +301,17 @@ private:
             const char* key = keys[Below(inList ? 3 : 4)];
             Say(key);
             PressKey(key);
+        }
+        // Down on the sort button opens its choices, which would take the next click for closing them.
+        if (const auto choices = FindAll("Sort by"); !choices.empty()) {
+            const auto list = choices[0]->As<Platform::ListViewBase>();
+            const std::size_t choice = Below(list->Items().size() + 1);
+            Say(choice);
+            if (choice < list->Items().size())
+                Click(list->ContainerFromIndex(choice));
+            else
+                PressKey("Esc");
+            _analyst.WaitUntilIdle();
         }
     }
 
