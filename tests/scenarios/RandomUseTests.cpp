@@ -233,6 +233,7 @@ private:
                 throw std::runtime_error("Definitions that are gone added targets");
         }
     }
+
     void SaveTargets()
     {
         if (!Analysis().Targets()->empty())
