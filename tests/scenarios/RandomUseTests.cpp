@@ -4,6 +4,7 @@
 #include "platform/core/Culture.h"
 #include "platform/ui/ListView.h"
 #include "tests/scenarios/Scenario.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Recalculation.h"
 
 #include <QComboBox>
@@ -234,10 +235,24 @@ private:
         }
     }
 
+    /// Now and then on a disk that fills up half-way, which must leave the file as it was.
     void SaveTargets()
     {
-        if (!Analysis().Targets()->empty())
-            _analyst.SaveTargets(_folder.File("saved targets").Path());
+        if (Analysis().Targets()->empty())
+            return;
+        const Platform::StorageFile saved = _folder.File("saved targets.tdf");
+        if (Below(6) != 0)
+            return _analyst.SaveTargets(saved.Path());
+        Say("full");
+        const auto contents = [&] { return saved.Exists() ? saved.OpenForRead()->ReadToEnd() : "none"; };
+        const std::string before = contents();
+        {
+            const FileSizeLimit limit(20);
+            _analyst.SaveTargets(saved.Path());
+        }
+        ExpectToldOf(saved.Name());
+        if (contents() != before)
+            throw std::runtime_error("A failed save changed the file");
     }
 
     void ChooseChannel()
