@@ -100,10 +100,7 @@ void MainViewModel::OpenPickedFiles(const std::vector<StorageFile>& storageFiles
 {
     const auto readAndAdd = [&analyzer = *_analyzer, storageFiles] {
         const DataFileList dataFiles = ReadAll(storageFiles);
-        WithoutDeisotoping(analyzer, [&] {
-            for (const auto& dataFile : dataFiles)
-                analyzer.AddDataFile(dataFile);
-        });
+        WithoutDeisotoping(analyzer, [&] { analyzer.AddDataFiles(dataFiles); });
     };
     const auto start = [&] {
         const Task<> opening = Run(readAndAdd);

@@ -3,6 +3,7 @@
 #include "platform/core/Parallel.h"
 
 #include <unordered_set>
+#include <utility>
 
 namespace Kelvor {
 namespace {
@@ -20,33 +21,78 @@ auto FindEqual(const DataFileList& dataFiles, const DataFile& dataFile)
 
 void Analyzer2::AddDataFile(const std::shared_ptr<DataFile>& dataFile)
 {
-    if (FindEqual(*_dataFiles, *Required(dataFile)) != _dataFiles->end())
-        return;
-    for (const auto& trace : dataFile->Kelvor())
-        trace->TraceData().RequireEqualLengths(); // now rather than half-way through
-
-    for (const auto& channel : ChannelItems())
-        channel->TakeDataFile(dataFile);
-    _dataFiles->push_back(dataFile);
-    // In a run of samples, refitting after the second would repeat what was done after the first.
-    const bool refit = dataFile->DataFileType() == DataFileType::Standard || _haveOpenFilesChanged;
-    IntegrationTarget::Recalculate(Pointers(AllItems()), dataFile, refit);
-    _haveOpenFilesChanged = false;
-    AddChannelsForNewTransitions(*dataFile);
-
-    _dataFileSubscriptions[dataFile.get()] = dataFile->PropertyChanged.Subscribe(
-        [this, sender = dataFile.get()](std::string_view name) { Datafile_PropertyChanged(*sender, name); });
-    PropertyChanged.Raise("DataFiles");
+    AddDataFiles({Required(dataFile)});
 }
 
-void Analyzer2::AddChannelsForNewTransitions(const DataFile& dataFile)
+void Analyzer2::AddDataFiles(const DataFileList& dataFiles)
 {
+    DataFileList added;
+    for (const auto& dataFile : dataFiles) {
+        if (FindEqual(*_dataFiles, *Required(dataFile)) == _dataFiles->end() &&
+            FindEqual(added, *dataFile) == added.end())
+            added.push_back(dataFile);
+    }
+    for (const auto& dataFile : added) {
+        for (const auto& trace : dataFile->Kelvor())
+            trace->TraceData().RequireEqualLengths(); // now rather than half-way through
+    }
+
+    // A file that brings new channels is taken on its own, as the channels that it makes take the files before it.
+    // The files between two such are taken in one pass, with the results of one after another.
     std::unordered_set<Transition> known(_channels->size());
     for (const auto& channel : ChannelItems())
         known.insert(channel->Transition());
-    for (const auto& trace : dataFile.Kelvor()) {
-        if (known.insert(trace->Transition()).second)
-            AddChannelForTransition(trace->Transition());
+    DataFileList run;
+    for (const auto& dataFile : added) {
+        const bool bringsChannels = std::ranges::any_of(
+            dataFile->Kelvor(), [&](const auto& trace) { return !known.contains(trace->Transition()); });
+        if (!bringsChannels) {
+            run.push_back(dataFile);
+            continue;
+        }
+        TakeDataFiles(std::exchange(run, {}), known);
+        TakeDataFiles({dataFile}, known);
+    }
+    TakeDataFiles(run, known);
+}
+
+void Analyzer2::TakeDataFiles(const DataFileList& dataFiles, std::unordered_set<Transition>& known)
+{
+    if (dataFiles.empty())
+        return;
+
+    // Each channel finds its chromatograms by itself, and then each file learns of its channels, in their order.
+    const ItemList channels = ChannelItems();
+    std::vector<std::vector<char>> isAdopted(channels.size());
+    Platform::ParallelFor(channels.size(), [&](std::size_t i) {
+        for (const auto& dataFile : dataFiles)
+            isAdopted[i].push_back(channels[i]->AdoptDataFile(dataFile));
+    });
+    Platform::ParallelFor(dataFiles.size(), [&](std::size_t f) {
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            if (isAdopted[i][f])
+                channels[i]->ShowToDataFile(dataFiles[f]);
+        }
+    });
+    _dataFiles->insert(_dataFiles->end(), dataFiles.begin(), dataFiles.end());
+
+    // In a run of samples, refitting after the second would repeat what was done after the first.
+    const bool refit = _haveOpenFilesChanged || std::ranges::any_of(dataFiles, [](const auto& dataFile) {
+                           return dataFile->DataFileType() == DataFileType::Standard;
+                       });
+    IntegrationTarget::Recalculate(Pointers(AllItems()), dataFiles, refit);
+    _haveOpenFilesChanged = false;
+
+    for (const auto& dataFile : dataFiles) {
+        for (const auto& trace : dataFile->Kelvor()) {
+            if (known.insert(trace->Transition()).second)
+                AddChannelForTransition(trace->Transition());
+        }
+    }
+    for (const auto& dataFile : dataFiles) {
+        _dataFileSubscriptions[dataFile.get()] = dataFile->PropertyChanged.Subscribe(
+            [this, sender = dataFile.get()](std::string_view name) { Datafile_PropertyChanged(*sender, name); });
+        PropertyChanged.Raise("DataFiles");
     }
 }
 

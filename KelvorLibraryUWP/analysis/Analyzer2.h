@@ -7,6 +7,7 @@
 #include "platform/core/TaskFwd.h"
 
 #include <ranges>
+#include <unordered_set>
 
 namespace Kelvor {
 
@@ -52,6 +53,9 @@ public:
 
     /// Ignores a file equal to an open one. Announces "Channels" and "DataFiles", and nothing on the items.
     void AddDataFile(const std::shared_ptr<DataFile>& dataFile);
+    /// As one `AddDataFile` after another, with the same results, notifications and orders, but in one pass: a file
+    /// equal to an open one or to an earlier one of the list is ignored, and nothing is added if any is faulty.
+    void AddDataFiles(const DataFileList& dataFiles);
 
     /// Closes the equal file. Its results go, and so does every channel that is left without a chromatogram.
     void RemoveDataFile(std::shared_ptr<DataFile> dataFile);
@@ -249,7 +253,9 @@ private:
     static ItemList SortedByTransition(ItemList items);
     static TransitionIndex IndexOf(IntegrationTarget::Items items);
 
-    void AddChannelsForNewTransitions(const DataFile& dataFile);
+    /// Links open files to the channels, integrates them, and makes channels for the transitions that are not in
+    /// `known`, which it extends.
+    void TakeDataFiles(const DataFileList& dataFiles, std::unordered_set<Transition>& known);
     ItemList ChannelsByAppearance() const;
     void RenewChannels();
 

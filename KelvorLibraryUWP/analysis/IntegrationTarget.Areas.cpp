@@ -35,16 +35,29 @@ void IntegrationTarget::CalculateAreaForDataFile(const std::shared_ptr<DataFile>
 ItemList IntegrationTarget::Recalculate(const ItemPointers& items, const std::shared_ptr<DataFile>& onlyFile,
                                         bool refit)
 {
+    if (onlyFile)
+        return Recalculate(items, DataFileList{onlyFile}, refit);
     if (items.empty())
         return {};
+    Platform::ParallelFor(items.size(), [&](std::size_t i) { items[i]->IntegrateAllFiles(); });
+    return FollowAreas(items, nullptr, refit);
+}
 
-    // All areas come before any ratio, so that it does not matter which item is whose standard.
+ItemList IntegrationTarget::Recalculate(const ItemPointers& items, const DataFileList& onlyFiles, bool refit)
+{
+    if (items.empty() || onlyFiles.empty())
+        return {};
     Platform::ParallelFor(items.size(), [&](std::size_t i) {
-        if (onlyFile)
-            items[i]->IntegrateFile(onlyFile);
-        else
-            items[i]->IntegrateAllFiles();
+        for (const auto& dataFile : onlyFiles)
+            items[i]->IntegrateFile(dataFile);
     });
+    return FollowAreas(items, onlyFiles.size() == 1 ? onlyFiles.front() : nullptr, refit);
+}
+
+ItemList IntegrationTarget::FollowAreas(const ItemPointers& items, const std::shared_ptr<DataFile>& onlyFile,
+                                        bool refit)
+{
+    // All areas come before any ratio, so that it does not matter which item is whose standard.
     // Opening a run of samples mostly has neither ratios nor curves to renew; the loop would only wake the threads.
     const bool isAnyNormalized = std::ranges::any_of(items, [](const auto* item) { return item->_normalizedBy; });
     const DataFileList standards = refit ? items.front()->StandardFiles() : DataFileList();

@@ -175,10 +175,25 @@ void IntegrationTarget::AddDataFile(const std::shared_ptr<DataFile>& dataFile)
 
 void IntegrationTarget::TakeDataFile(const std::shared_ptr<DataFile>& dataFile)
 {
+    if (AdoptDataFile(dataFile))
+        ShowToDataFile(dataFile);
+}
+
+bool IntegrationTarget::AdoptDataFile(const std::shared_ptr<DataFile>& dataFile)
+{
     if (_targetKelvor.Contains(dataFile))
-        return;
+        return false;
     _dataFiles.push_back(dataFile);
-    AddTargetKelvor(dataFile, FindTargetKelvor(*dataFile, _transition));
+    _targetKelvor.Add(dataFile, FindTargetKelvor(*dataFile, _transition));
+    return true;
+}
+
+void IntegrationTarget::ShowToDataFile(const std::shared_ptr<DataFile>& dataFile)
+{
+    if (const auto* traces = _targetKelvor.Find(dataFile); traces && *traces) {
+        for (const auto& trace : **traces)
+            trace->Targets().Add(weak_from_this());
+    }
     dataFile->Channels().Add(weak_from_this());
 }
 

@@ -269,12 +269,20 @@ private:
     bool HasRelated(IntegrationTargetType type) const;
     std::string NamesOfRelated(IntegrationTargetType type) const;
     void TakeDataFile(const std::shared_ptr<DataFile>& dataFile);
+    /// The two halves of taking a file. The first touches only this channel, so that channels may adopt files side by
+    /// side; the second only the file and its chromatograms, in which the channels must then enter in their order.
+    bool AdoptDataFile(const std::shared_ptr<DataFile>& dataFile);
+    void ShowToDataFile(const std::shared_ptr<DataFile>& dataFile);
 
     /// Integrates the items in one data file, or in all for null, and updates whatever follows from their areas.
     /// Announces nothing, and returns the other items whose normalised areas have changed.
     /// `refit` may be false where the curves and the reference shapes would come out as they are.
     static ItemList Recalculate(const ItemPointers& items, const std::shared_ptr<DataFile>& onlyFile,
                                 bool refit = true);
+    /// The same for some of the files, which the items' results list in this order if they are new to them.
+    static ItemList Recalculate(const ItemPointers& items, const DataFileList& onlyFiles, bool refit);
+    /// Normalises, refits and renormalises the dependants after the items were integrated in one file, or in all.
+    static ItemList FollowAreas(const ItemPointers& items, const std::shared_ptr<DataFile>& onlyFile, bool refit);
     static void AnnounceAreas(const ItemList& items);
 
     void IntegrationTimeWindow_PropertyChanged();

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 namespace {
 
 using namespace Kelvor;
@@ -48,6 +50,74 @@ TEST_F(Analysis, MakesOneChannelForEachExactTransition)
     EXPECT_EQ(analyzer.Channels()->size(), 4u);
     EXPECT_THAT(Channel(300)->DataFiles(), ElementsAre(first, second));
     EXPECT_EQ(Discrepancy(analyzer), "");
+}
+
+/// Everything whose order or value opening can decide: the tables, the curves, and who lists whom in which order.
+std::string Describe(const Analyzer2& analyzer)
+{
+    std::ostringstream text;
+    text << analyzer.ResultText() << analyzer.ResultTargetText();
+    ItemList items = analyzer.Channels()->Items();
+    std::ranges::copy(*analyzer.Targets(), std::back_inserter(items));
+    for (const auto& item : items) {
+        text << item->CompoundName() << " curve " << item->CalibrationCurve().slope() << " "
+             << item->CalibrationCurve().intercept() << ":";
+        for (const auto& [channel, perFile] : item->AreasOfRegionOfInterests()) {
+            for (const auto& [dataFile, records] : perFile)
+                text << " " << channel->CompoundName() << "/" << dataFile->SampleName() << "×" << records.size();
+        }
+        text << "\n";
+    }
+    for (const auto& dataFile : *analyzer.DataFiles()) {
+        text << dataFile->SampleName() << " lists";
+        for (const auto& channel : dataFile->Channels().Items())
+            text << " " << channel->CompoundName();
+        for (const auto& trace : dataFile->Kelvor()) {
+            for (const auto& item : trace->Targets().Items())
+                text << " " << item->CompoundName();
+        }
+        text << "\n";
+    }
+    return text.str();
+}
+
+TEST(Opening, AllFilesAtOnceEqualsOneAfterAnother)
+{
+    const auto peak = [](double q1, double height, double time = 5) {
+        return Chromatogram{MakeTransition(q1), MakePeaks({{.time = time, .height = height}})};
+    };
+    // A target before any file, standards among and after unknowns, new transitions half-way, a file twice. Each
+    // analysis has files of its own, as a file lists the channels that take it.
+    const auto files = [&] {
+        return std::vector<File>{
+            MakeDataFile("U1", {peak(700, 100), peak(800, 50)}),
+            MakeDataFile("S1", {peak(700, 200), peak(800, 60)}, DataFileType::Standard, 1),
+            MakeDataFile("U2", {peak(700, 300), peak(800, 70), peak(900, 10)}),
+            MakeDataFile("S2", {peak(800, 80), peak(700, 400, 5.1), peak(900, 20)}, DataFileType::Standard, 2),
+            MakeDataFile("U2", {peak(700, 999)}),
+            MakeDataFile("Q1", {peak(900, 30), peak(700, 500), peak(700, 5, 8)}, DataFileType::QC, 1)};
+    };
+    Study oneByOne, atOnce;
+    for (Study* study : {&oneByOne, &atOnce}) {
+        const Item analyte = study->AddTarget("analyte", 700, 4, 6);
+        const Item standard = study->AddTarget("standard", 800, 4, 6);
+        standard->set_IsInternalStandard(true);
+        study->analyzer.SetNormalizedByTarget(analyte, standard);
+        study->AddTarget("late", 900, 4, 6);
+    }
+    NotificationLog oneByOneLog(oneByOne.analyzer.PropertyChanged), atOnceLog(atOnce.analyzer.PropertyChanged);
+    for (const File& dataFile : files())
+        oneByOne.analyzer.AddDataFile(dataFile);
+    atOnce.analyzer.AddDataFiles(files());
+
+    EXPECT_EQ(Describe(atOnce.analyzer), Describe(oneByOne.analyzer));
+    EXPECT_EQ(atOnceLog.Take(), oneByOneLog.Take());
+    EXPECT_EQ(Discrepancy(atOnce.analyzer), "");
+
+    const std::string before = Describe(atOnce.analyzer);
+    const File faulty = MakeDataFile("F", {{MakeTransition(700), MakeTrace({0, 1, 2}, {1, 2})}});
+    EXPECT_ANY_THROW(atOnce.analyzer.AddDataFiles({MakeDataFile("U3", {peak(1000, 1)}), faulty}));
+    EXPECT_EQ(Describe(atOnce.analyzer), before);
 }
 
 TEST_F(Analysis, AClosedFileIsFreedWhileItsChannelAndARemovedTargetAreHeld)
