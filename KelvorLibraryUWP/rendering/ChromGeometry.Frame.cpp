@@ -35,7 +35,7 @@ void ChromGeometry::Measure(Session& session, float width)
     _layout.titleOffsetFromXAxis = _layout.titleOffsetFromYAxis = LabelOffsetFromAxis;
     // The plot begins beneath the information line and the line of the first legend and of the sample's type, which
     // would hide the tallest peak's apex. A panel too small for a legend still shows the type there.
-    _layout.marginTop = TextTop + std::ceil(LineHeight(session)) * 2 + 2;
+    _layout.marginTop = std::max(TextTop + std::ceil(LineHeight(session)) * 2 + 2, SampleTypeBottom);
     if (!_layout.drawLabels)
         return;
 

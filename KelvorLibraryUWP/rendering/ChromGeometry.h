@@ -139,6 +139,8 @@ private:
     static constexpr float MinFontSize = 10;
     static constexpr float MaxFontSize = 16;
     static constexpr float TextTop = 4;
+    /// Where the panel's view ends the sample's type, which it sets at the right of the legend's line.
+    static constexpr float SampleTypeBottom = 47;
 
     struct Layers {
         Platform::CanvasRenderTarget frame, chromatograms;
