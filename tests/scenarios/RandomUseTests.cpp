@@ -10,6 +10,7 @@
 #include <QComboBox>
 
 #include <cstdlib>
+#include <functional>
 #include <random>
 
 // Random use of the whole program through its window, checked against a plain recalculation after every step.
@@ -213,25 +214,25 @@ private:
 
     void LoadLibrary()
     {
-        const std::string path = NowAndThenGone(_library);
-        const std::size_t before = Analysis().LibraryItems()->size();
-        _analyst.LoadLibrary(path);
-        if (path != _library) {
-            ExpectToldOf("gone.txt");
-            if (Analysis().LibraryItems()->size() != before)
-                throw std::runtime_error("A library that is gone added items");
-        }
+        Load(_library, &Analyst::LoadLibrary, [&] { return Analysis().LibraryItems()->size(); });
     }
 
     void LoadTargets()
     {
-        const std::string path = NowAndThenGone(_targets);
-        const std::size_t before = Analysis().Targets()->size();
-        _analyst.LoadTargets(path);
-        if (path != _targets) {
-            ExpectToldOf("gone.tdf");
-            if (Analysis().Targets()->size() != before)
-                throw std::runtime_error("Definitions that are gone added targets");
+        Load(_targets, &Analyst::LoadTargets, [&] { return Analysis().Targets()->size(); });
+    }
+
+    /// Now and then the file is gone by the time it is read, which must be told and add no item.
+    void Load(const std::string& file, void (Analyst::*load)(const std::string&),
+              const std::function<std::size_t()>& items)
+    {
+        const std::string path = NowAndThenGone(file);
+        const std::size_t before = items();
+        (_analyst.*load)(path);
+        if (path != file) {
+            ExpectToldOf(path.substr(path.rfind('/') + 1));
+            if (items() != before)
+                throw std::runtime_error("A file that is gone added items");
         }
     }
 
